@@ -1,0 +1,109 @@
+#include "render/video/grab_renderer.h"
+
+#include <QPainter>
+
+#include "render/raster/pixel_rect.h"
+#include "render/raster/stretch_image.h"
+
+namespace {
+
+bool IsRgb32(int format) { return format == AV_PIX_FMT_BGRA || format == AV_PIX_FMT_BGR0; }
+
+// A smooth scale blends the fourth byte too, which a BGR0 picture leaves 0; the area
+// picture keeps its pixels opaque.
+void MakeOpaque(QImage& picture, const PixelRect& rect) {
+  for (int y = rect.top; y < rect.bottom; ++y) {
+    auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
+    for (int x = rect.left; x < rect.right; ++x) row[x] |= 0xFF000000u;
+  }
+}
+
+bool DrawScaled(const QImage& source, QImage& target, int width, int height) {
+  const PixelRect to = PixelRectOfSize(width, height);
+  if (source.width() >= width && source.height() >= height) {
+    return StretchNearest(source, PixelRectOfSize(source.width(), source.height()), target, to,
+                          NearestCopy::kOpaque);
+  }
+  if (target.format() != QImage::Format_RGB32 && target.format() != QImage::Format_ARGB32) {
+    return false;
+  }
+  QPainter painter(&target);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawImage(to.ToQRect(), source);
+  painter.end();
+  MakeOpaque(target, to.Intersected(PixelRectOfSize(target.width(), target.height())));
+  return true;
+}
+
+}  // namespace
+
+CGrabRenderer::CGrabRenderer() : current_(av_frame_alloc()) {}
+
+CGrabRenderer::~CGrabRenderer() = default;
+
+void CGrabRenderer::SetYv12Mode(bool yv12) {
+  const std::lock_guard guard(lock_);
+  yv12Mode_ = yv12;
+}
+
+bool CGrabRenderer::Yv12Mode() const {
+  const std::lock_guard guard(lock_);
+  return yv12Mode_;
+}
+
+bool CGrabRenderer::CheckMediaType(int format, int width, int height) const {
+  if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return false;
+  if (!Yv12Mode()) return IsRgb32(format);
+  return FrameConverter::CanConvert(format, width, height);
+}
+
+bool CGrabRenderer::MatchesMediaType(int format, int width, int height) const {
+  const std::lock_guard guard(lock_);
+  return format == frameFormat_ && width == videoWidth_ && height == videoHeight_;
+}
+
+void CGrabRenderer::SetMediaType(int format, int width, int height) {
+  const std::lock_guard guard(lock_);
+  frameFormat_ = format;
+  videoWidth_ = width;
+  videoHeight_ = height;
+}
+
+bool CGrabRenderer::DoRenderSample(const AVFrame& frame) {
+  const std::lock_guard guard(lock_);
+  if (current_ == nullptr) return false;
+  av_frame_unref(current_.get());
+  converted_ = false;
+  hasSample_ = av_frame_ref(current_.get(), &frame) == 0;
+  return hasSample_;
+}
+
+int CGrabRenderer::DrawCurrent(QImage& dc, int dw, int dh) {
+  const std::lock_guard guard(lock_);
+  if (!hasSample_) return 0;
+  const QImage picture = CurrentPicture();
+  return !picture.isNull() && DrawScaled(picture, dc, dw, dh) ? 1 : 0;
+}
+
+// The current picture as 32-bit pixels: the decoder's own buffer in RGB mode, else
+// converted (once per picture) into the buffer. Each picture is read by its own format
+// and size, which may differ from those of SetMediaType for a moment when they change.
+// A null picture when it cannot be converted.
+QImage CGrabRenderer::CurrentPicture() {
+  const AVFrame& frame = *current_;
+  if (!yv12Mode_ && IsRgb32(frame.format) && frame.linesize[0] > 0) {
+    return QImage(static_cast<const uchar*>(frame.data[0]), frame.width, frame.height,
+                  frame.linesize[0], QImage::Format_RGB32);
+  }
+  if (converted_) return conversionBuffer_;
+  if (conversionBuffer_.size() != QSize(frame.width, frame.height)) {
+    conversionBuffer_ = QImage(frame.width, frame.height, QImage::Format_RGB32);
+  }
+  if (conversionBuffer_.isNull() ||
+      !converter_.Convert(frame, conversionBuffer_.bits(), conversionBuffer_.bytesPerLine())) {
+    return QImage();
+  }
+  converted_ = true;
+  return conversionBuffer_;
+}

@@ -1,0 +1,107 @@
+#include "render/video/stream_decoder.h"
+
+#include <algorithm>
+
+std::int64_t StepTimeline::Place(std::optional<std::int64_t> streamMs, std::int64_t durationMs) {
+  std::int64_t offset = nextMs_;
+  if (streamMs) {
+    if (!started_) shiftMs_ = *streamMs;
+    offset = *streamMs - shiftMs_;
+    if (started_ && (offset < previousMs_ || offset > nextMs_ + kMaxGapMs)) {
+      shiftMs_ = *streamMs - nextMs_;
+      offset = nextMs_;
+    }
+  }
+  started_ = true;
+  previousMs_ = offset;
+  nextMs_ = offset + durationMs;
+  return offset;
+}
+
+bool StreamDecoder::Open(AVFormatContext* format) {
+  format_ = format;
+  packet_.reset(av_packet_alloc());
+  if (packet_ == nullptr) return false;
+  const AVCodec* decoder = nullptr;
+  const int video = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
+  // A cover picture of a music file is no video.
+  if (video >= 0 && !(format->streams[video]->disposition & AV_DISPOSITION_ATTACHED_PIC)) {
+    return OpenVideo(video, decoder);
+  }
+  if (video == AVERROR_DECODER_NOT_FOUND) return false;
+  const int audio = av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
+  stream_ = audio >= 0 ? audio : 0;
+  return format->nb_streams > 0;
+}
+
+bool StreamDecoder::OpenVideo(int stream, const AVCodec* decoder) {
+  stream_ = stream;
+  const AVStream* video = format_->streams[stream];
+  codec_.reset(avcodec_alloc_context3(decoder));
+  frame_.reset(av_frame_alloc());
+  if (codec_ == nullptr || frame_ == nullptr) return false;
+  if (avcodec_parameters_to_context(codec_.get(), video->codecpar) < 0) return false;
+  codec_->thread_count = 0;  // as many as the machine has
+  if (avcodec_open2(codec_.get(), decoder, nullptr) < 0) return false;
+  const AVRational rate = video->avg_frame_rate;
+  if (rate.num > 0 && rate.den > 0) {
+    fallbackDurationMs_ = av_rescale(1000, rate.den, rate.num);
+  }
+  return true;
+}
+
+int StreamDecoder::PixelFormat() const { return HasVideo() ? codec_->pix_fmt : AV_PIX_FMT_NONE; }
+int StreamDecoder::Width() const { return HasVideo() ? codec_->width : 0; }
+int StreamDecoder::Height() const { return HasVideo() ? codec_->height : 0; }
+
+bool StreamDecoder::Next(TimedStep* step) {
+  std::int64_t stamp = AV_NOPTS_VALUE;
+  std::int64_t duration = 0;
+  if (HasVideo()) {
+    if (!NextFrame()) return false;
+    stamp = frame_->best_effort_timestamp;
+    duration = frame_->pkt_duration;
+  } else {
+    if (!ReadPacket()) return false;
+    stamp = packet_->pts != AV_NOPTS_VALUE ? packet_->pts : packet_->dts;
+    duration = packet_->duration;
+  }
+  step->durationMs = std::clamp<std::int64_t>(duration > 0 ? ToMs(duration) : fallbackDurationMs_,
+                                              0, StepTimeline::kMaxGapMs);
+  std::optional<std::int64_t> streamMs;
+  if (stamp != AV_NOPTS_VALUE) streamMs = ToMs(stamp);
+  step->offsetMs = timeline_.Place(streamMs, step->durationMs);
+  return true;
+}
+
+bool StreamDecoder::NextFrame() {
+  for (;;) {
+    const int received = avcodec_receive_frame(codec_.get(), frame_.get());
+    if (received == 0) return true;
+    if (received != AVERROR(EAGAIN) || draining_) return false;
+    SendNextPacket();
+  }
+}
+
+void StreamDecoder::SendNextPacket() {
+  while (ReadPacket()) {
+    const int sent = avcodec_send_packet(codec_.get(), packet_.get());
+    av_packet_unref(packet_.get());
+    // A packet the decoder refuses is skipped: it picks up again at one it can use.
+    if (sent == 0) return;
+  }
+  draining_ = true;
+  avcodec_send_packet(codec_.get(), nullptr);  // the pictures it still holds follow
+}
+
+bool StreamDecoder::ReadPacket() {
+  for (;;) {
+    av_packet_unref(packet_.get());
+    if (av_read_frame(format_, packet_.get()) < 0) return false;
+    if (packet_->stream_index == stream_) return true;
+  }
+}
+
+std::int64_t StreamDecoder::ToMs(std::int64_t streamTime) const {
+  return av_rescale_q(streamTime, format_->streams[stream_]->time_base, AVRational{1, 1000});
+}
