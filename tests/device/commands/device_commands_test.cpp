@@ -1,0 +1,284 @@
+// The current screen's device commands over a card that keeps its settings (the real
+// library, TCP on loopback, card address 0): the brightness and timed power dialogs,
+// the timed lock pane and the test dialog, with their status codes and notices.
+#include <QApplication>
+#include <QTimer>
+
+#include <arpa/inet.h>
+
+#include "controls/shell/program_messages.h"
+#include "controls/shell/window_globals.h"
+#include "device/commands/brightness_dialog.h"
+#include "device/commands/command_dialog_ids.h"
+#include "device/commands/test_dialog.h"
+#include "device/commands/time_on_off_dialog.h"
+#include "device/lock/led_locker_dialog.h"
+#include "model/project/project_editing.h"
+#include "model/project/project_globals.h"
+#include "model/settings/lang_text.h"
+#include "tests/app/app_fixture.h"
+#include "tests/support/project_building.h"
+#include "tests/support/recording_window.h"
+#include "tests/support/screenshot.h"
+#include "tests/support/settings_card.h"
+
+namespace {
+
+using testsupport::Message;
+using Statuses = std::vector<Message>;
+
+constexpr std::uint32_t kCardError = 7;
+
+emu::CardTime At(int hour, int minute) { return {0, 0, 0, hour, minute, 0}; }
+
+class FixedClock : public PlayClock {
+ public:
+  std::int64_t NowSeconds() const override {
+    return QDateTime(QDate(2026, 12, 9), QTime(10, 25)).toSecsSinceEpoch();
+  }
+  std::uint32_t TickMs() const override { return 0; }
+};
+
+class DeviceCommands : public apptest::AppTest {
+ protected:
+  void SetUp() override {
+    AppTest::SetUp();
+    SelectLanguageFile(2);
+    ClearProjectModel();
+    MainWindowHandle = mainWindow.Handle();
+    ASSERT_TRUE(server.Listening());
+    ScreenRecord& screen = testsupport::AddScreen(128, 32);
+    screen.LedNo = 1;
+    screen.LedIp = ntohl(inet_addr(server.Address().c_str()));
+    CurrentScreenNo = 1;
+  }
+  void TearDown() override {
+    MainWindowHandle = nullptr;
+    ClearProjectModel();
+    AppTest::TearDown();
+  }
+  ScreenRecord& Screen() { return ScreenList.front(); }
+  AskUser Ask() {
+    return [this](const QString& text, int) {
+      asked << text;
+      return 1;
+    };
+  }
+  Statuses StatusCodes() {
+    Statuses codes;
+    for (const Message& m : mainWindow.Take()) {
+      if (m.msg == UM_STATUS_CODE) codes.push_back(m);
+    }
+    return codes;
+  }
+  emu::SettingsCommand Last() {
+    const auto sent = settingsCard.SettingsCommands();
+    return sent.empty() ? emu::SettingsCommand{} : sent.back();
+  }
+  std::size_t Sent() const { return settingsCard.SettingsCommands().size(); }
+  static void SetSlot(const ScheduleSlotRow& row, QTime start, QTime end) {
+    if (!row.check->isChecked()) row.check->click();
+    row.start->setTime(start);
+    row.end->setTime(end);
+  }
+
+  testsupport::RecordingWindow mainWindow;
+  emu::Card card{0};
+  emu::TcpCard server{card};
+  emu::SettingsCard settingsCard{card, emu::CardState{}};
+  QStringList asked;
+};
+
+TEST_F(DeviceCommands, BrightnessIsSentFixedOrByTime) {
+  CTimeBrightnessSetDialog dialog(Screen(), nullptr, Ask());
+  dialog.ManualRadio().click();
+  dialog.LevelSlider().setValue(9);
+  dialog.OnSend();
+  EXPECT_EQ(StatusCodes(), (Statuses{{UM_STATUS_CODE, 27, 0}, {UM_STATUS_CODE, 28, 0}}));
+  EXPECT_FALSE(Last().brightnessSchedule);
+  EXPECT_EQ(Last().brightness, 9);
+  EXPECT_EQ(Screen().BrightnessValue, 9);
+
+  dialog.ByTimeRadio().click();
+  EXPECT_FALSE(dialog.LevelSlider().isEnabled());
+  for (int i = 0; i < kScheduleSlots; ++i) {
+    SetSlot(dialog.SlotRow(i), QTime(6 + i, 5 * i), QTime(20, 30 + i));
+    dialog.SlotRow(i).level->setCurrentIndex(3 * i + 1);
+    emit dialog.SlotRow(i).level->activated(3 * i + 1);
+  }
+  SaveScreenshot(dialog, QStringLiteral("brightness_dialog"));
+  dialog.OnSend();
+  EXPECT_EQ(StatusCodes(), (Statuses{{UM_STATUS_CODE, 43, 0}, {UM_STATUS_CODE, 44, 0}}));
+  const emu::SettingsCommand schedule = Last();
+  EXPECT_TRUE(schedule.brightnessSchedule);
+  EXPECT_EQ(schedule.brightnessEnable, 7);
+  for (int i = 0; i < kScheduleSlots; ++i) {
+    EXPECT_EQ(schedule.brightnessStart[i], At(6 + i, 5 * i));
+    EXPECT_EQ(schedule.brightnessEnd[i], At(20, 30 + i));
+    EXPECT_EQ(schedule.brightnessLevel[i], 3 * i + 1);
+  }
+  EXPECT_EQ(Screen().TimeBrightness.BrightnessValue3, 7);
+  EXPECT_TRUE(dialog.SendButton().isEnabled());
+
+  // An enabled empty slot holds the send back; once unchecked it no longer does.
+  const std::size_t sent = Sent();
+  SetSlot(dialog.SlotRow(1), QTime(8, 0), QTime(8, 0));
+  dialog.OnSend();
+  EXPECT_EQ(asked.size(), 1);
+  EXPECT_EQ(Sent(), sent);
+  dialog.SlotRow(1).check->click();
+  dialog.OnSend();
+  EXPECT_EQ(Last().brightnessEnable, 5);
+
+  dialog.OnCancelSchedule();
+  EXPECT_EQ(Last().brightnessEnable, 0);
+  EXPECT_EQ(Screen().TimeBrightness.TimeFlag1, 0);
+  EXPECT_TRUE(dialog.SendButton().isEnabled() && dialog.CancelScheduleButton().isEnabled());
+  dialog.ManualRadio().click();
+  StatusCodes();
+  dialog.OnCancelSchedule();  // nothing to send in manual mode
+  EXPECT_TRUE(StatusCodes().empty());
+  EXPECT_TRUE(dialog.SendButton().isEnabled() && dialog.CancelScheduleButton().isEnabled());
+
+  card.ReactAlways({emu::Reaction::kAck, kCardError});
+  dialog.OnSend();
+  EXPECT_EQ(StatusCodes(), (Statuses{{UM_STATUS_CODE, 27, 0}, {UM_STATUS_CODE, 29, 7}}));
+  dialog.ByTimeRadio().click();
+  dialog.OnSend();
+  EXPECT_EQ(StatusCodes(), (Statuses{{UM_STATUS_CODE, 43, 0}, {UM_STATUS_CODE, 45, 7}}));
+
+  dialog.LevelSlider().setValue(4);
+  dialog.reject();
+  EXPECT_EQ(Screen().BrightnessValue, 4);
+}
+
+TEST_F(DeviceCommands, ThePowerScheduleIsSentOrCancelled) {
+  CTimeOnOffDialog dialog(nullptr, Ask());
+  dialog.LoadFromScreen(Screen());
+  EXPECT_FALSE(dialog.SlotRow(0).check->isEnabled());
+  dialog.ScheduleOnRadio().click();
+  for (int i = 0; i < kScheduleSlots; ++i) {
+    SetSlot(dialog.SlotRow(i), QTime(7, 10 * i), QTime(22 - i, 45));
+  }
+  SaveScreenshot(dialog, QStringLiteral("time_on_off_dialog"));
+  dialog.OnSend();
+  EXPECT_EQ(StatusCodes(), (Statuses{{UM_STATUS_CODE, 24, 0}, {UM_STATUS_CODE, 25, 0}}));
+  EXPECT_EQ(Last().mask, 0x040);
+  EXPECT_EQ(Last().powerEnable, 7);
+  for (int i = 0; i < kScheduleSlots; ++i) {
+    EXPECT_EQ(Last().powerOn[i], At(7, 10 * i));
+    EXPECT_EQ(Last().powerOff[i], At(22 - i, 45));
+  }
+
+  // An unchecked slot with equal times does not block; a checked one does.
+  dialog.SlotRow(2).check->click();
+  dialog.SlotRow(2).end->setTime(QTime(7, 20));
+  dialog.OnSend();
+  EXPECT_EQ(Last().powerEnable, 3);
+  EXPECT_TRUE(asked.isEmpty());
+  const std::size_t sent = Sent();
+  dialog.SlotRow(2).check->click();
+  dialog.OnSend();
+  EXPECT_EQ(asked.size(), 1);
+  EXPECT_EQ(Sent(), sent);
+
+  dialog.ScheduleOffRadio().click();
+  StatusCodes();
+  dialog.OnSend();
+  EXPECT_EQ(Last().powerEnable, 0);
+  for (int i = 0; i < kScheduleSlots; ++i) EXPECT_EQ(Last().powerOn[i], emu::CardTime{});
+
+  card.ReactAlways({emu::Reaction::kAck, kCardError});
+  dialog.OnSend();
+  EXPECT_EQ(StatusCodes(), (Statuses{{UM_STATUS_CODE, 24, 0},
+                                     {UM_STATUS_CODE, 25, 0},
+                                     {UM_STATUS_CODE, 24, 0},
+                                     {UM_STATUS_CODE, 26, 7}}));
+}
+
+TEST_F(DeviceCommands, TheLockPaneLocksAndUnlocksTheCard) {
+  const FixedClock clock;
+  CLedLockerDialog pane(nullptr, clock, Ask());
+  pane.resize(980, 637);
+  EXPECT_EQ(pane.DatePicker().date(), QDate(2026, 12, 9));
+  EXPECT_EQ(pane.TimePicker().time(), QTime(10, 25));
+  pane.LoadLockTime();  // never locked: the pickers stay
+  EXPECT_EQ(pane.DatePicker().date(), QDate(2026, 12, 9));
+  pane.show();
+  SaveScreenshot(pane, QStringLiteral("led_locker_pane"));
+
+  pane.DatePicker().setDate(QDate(2027, 3, 4));
+  pane.TimePicker().setTime(QTime(18, 30));
+  pane.OnLock();
+  EXPECT_EQ(StatusCodes(), (Statuses{{UM_STATUS_CODE, 34, 0}, {UM_STATUS_CODE, 35, 0}}));
+  EXPECT_EQ(Last().mask, 0x100);
+  EXPECT_EQ(Last().lockOn, 1);
+  EXPECT_EQ(Last().lockAt, (emu::CardTime{2027, 3, 4, 18, 30, 0}));
+  const ScreenRecord& screen = Screen();
+  EXPECT_EQ(std::vector<int>({screen.Year, screen.Month, screen.Day, screen.Hour, screen.Minute,
+                              screen.LockState}),
+            std::vector<int>({2027, 3, 4, 18, 30, 2}));
+
+  card.ReactAlways({emu::Reaction::kAck, kCardError});
+  pane.DatePicker().setDate(QDate(2028, 1, 1));
+  pane.OnLock();
+  pane.OnUnlock();
+  EXPECT_EQ(StatusCodes(), (Statuses{{UM_STATUS_CODE, 34, 0},
+                                     {UM_STATUS_CODE, 36, 7},
+                                     {UM_STATUS_CODE, 37, 0},
+                                     {UM_STATUS_CODE, 39, 7}}));
+  EXPECT_EQ(screen.Year, 2027);
+  EXPECT_EQ(screen.LockState, 2);
+  pane.LoadLockTime();
+  EXPECT_EQ(pane.DatePicker().date(), QDate(2027, 3, 4));
+
+  card.ReactAlways({emu::Reaction::kAck, 0});
+  pane.OnUnlock();
+  EXPECT_EQ(StatusCodes(), (Statuses{{UM_STATUS_CODE, 37, 0}, {UM_STATUS_CODE, 38, 0}}));
+  EXPECT_EQ(Last().lockOn, 0);
+  EXPECT_EQ(screen.LockState, 1);
+
+  // A USB-disk screen succeeds without traffic; the notice only in language 1.
+  Screen().SendType = kSendByUsbDisk;
+  const std::size_t frames = card.Frames().size();
+  pane.OnUnlock();
+  EXPECT_TRUE(asked.isEmpty());
+  SelectLanguageFile(1);
+  pane.OnLock();
+  EXPECT_EQ(asked, QStringList{ReadLangText(QStringLiteral("IDD_LOGOSET_DIALOG"), 1008)});
+  EXPECT_EQ(card.Frames().size(), frames);
+
+  StatusCodes();
+  CurrentScreenNo = 2;
+  pane.OnLock();
+  pane.OnUnlock();
+  EXPECT_TRUE(StatusCodes().empty());
+}
+
+TEST_F(DeviceCommands, TheTestDialogSendsPatternsAndStopsOnClosing) {
+  CTestDialog dialog(nullptr);
+  dialog.SetCommInfo(Screen());
+  SaveScreenshot(dialog, QStringLiteral("test_dialog"));
+  dialog.reject();  // no test: nothing sent
+  EXPECT_EQ(Sent(), 0U);
+  for (int i = 0; i < kTestPatternButtons; ++i) {
+    dialog.PatternButton(i).click();
+    EXPECT_EQ(Last().mask, 0x400);
+    EXPECT_EQ(Last().test, CTestDialog::kPatterns[static_cast<std::size_t>(i)]);
+  }
+  EXPECT_EQ(StatusCodes().size(), 16U);
+  EXPECT_FALSE(dialog.Testing());
+
+  dialog.PatternButton(0).click();
+  card.ReactAlways({emu::Reaction::kAck, kCardError});
+  dialog.PatternButton(7).click();  // the stop fails: still testing
+  EXPECT_TRUE(dialog.Testing());
+  card.ReactAlways({emu::Reaction::kAck, 0});
+  const std::size_t sent = Sent();
+  dialog.reject();
+  EXPECT_EQ(Sent(), sent + 1);
+  EXPECT_EQ(Last().test, 0);
+  EXPECT_FALSE(dialog.Testing());
+}
+
+}  // namespace
