@@ -383,6 +383,16 @@ TEST_F(LogoPane, ListAddsAndDeletesLogosWithTheirFiles) {
   EXPECT_EQ(Pane().LogoList().currentRow(), -1);
   EXPECT_TRUE(QFile::exists(AppFilePath(AppFolder::UserData, QString(otherGuid + ".rtf"))));
   EXPECT_TRUE(screen->LogoFiles.empty());
+
+  // Opened with no current screen: neither kind of logo is added anywhere.
+  Close();
+  CurrentScreenNo = -1;
+  Open();
+  chosen = {Picture("a.png")};
+  Pane().OnAddPicture();
+  Pane().OnAddRtfLogo();
+  EXPECT_EQ(Pane().LogoList().count(), 0);
+  EXPECT_TRUE(screen->LogoFiles.empty());
 }
 
 TEST_F(LogoPane, HidingGivesTheCanvasBackAndKeepsTheRectangle) {

@@ -153,6 +153,7 @@ TEST_F(ScreenParamPane, AddedAndFoundScreensAreListedSelectedAndRooted) {
   EXPECT_EQ(std::tie(added.LedNo, added.SendType, added.LedNumber, added.Commport),
             std::tuple(31, kSendBySerialLine, 3, 2));
   EXPECT_EQ(pane->ScreenListBox().count(), 4);
+  EXPECT_EQ(pane->ScreenListBox().MeasureItem(3, 200), 32 + 4 + 4);  // the screen icon's row
   EXPECT_EQ(Selected(), 3);
   EXPECT_EQ(CurrentScreenNo, 31);
   EXPECT_TRUE(PagesShow(&added));

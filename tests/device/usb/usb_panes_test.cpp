@@ -269,6 +269,17 @@ TEST_F(UsbPanes, ExportWritesSettingsProgramsAndTheScreenFileIntoBothCardFolders
   settings = Settings();
   EXPECT_EQ(settings.mask, 199 + 256);
   EXPECT_EQ(settings.lockOn, 1);
+
+  // The list names every screen beside the screen icon, the current one chosen.
+  ScreenRecord& second = ScreenList.emplace_back(MakeDefaultScreen());
+  second.LedNo = 8;
+  static_cast<void>(CopyBoundedText(second.LedName, u"Second"));
+  CurrentScreenNo = 8;
+  pane.ResetPane();
+  ASSERT_EQ(pane.Screens().count(), 2);
+  EXPECT_EQ(std::pair(pane.Screens().itemText(1), pane.Screens().currentIndex()),
+            std::pair(QStringLiteral("Second"), 1));
+  EXPECT_FALSE(pane.Screens().itemIcon(0).isNull() || pane.Screens().itemIcon(1).isNull());
 }
 
 TEST_F(UsbPanes, ExportFailuresWriteNoScreenFileAndSayWhy) {

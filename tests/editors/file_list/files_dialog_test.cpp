@@ -269,6 +269,8 @@ TEST_F(FilesPageTest, DeleteClearAndMove) {
   EXPECT_TRUE(Files().StayEdit().Edit().text().isEmpty());
   EXPECT_TRUE(Files().EffectCombo().isEnabled());
   EXPECT_TRUE(StayShown());
+  Command(ID_FILES_DELETE);  // no file left: nothing to delete
+  EXPECT_TRUE(canvas.Take().empty());
 }
 
 TEST_F(FilesPageTest, Screenshots) {

@@ -328,8 +328,8 @@ def result_bytes(result):
     """A FORMULA record's 8-byte result, and the records that follow it."""
     if isinstance(result, bool):
         return struct.pack("<BBBxxxH", 1, 0, result, 0xFFFF), b""
-    if isinstance(result, float):
-        return struct.pack("<d", result), b""
+    if isinstance(result, float):  # a STRING record no formula asks for is passed over
+        return struct.pack("<d", result), string_records("stray")
     if isinstance(result, tuple):
         return struct.pack("<BBBxxxH", 2, 0, result[1], 0xFFFF), b""
     return struct.pack("<BxxxxxH", 0, 0xFFFF), string_records(result)

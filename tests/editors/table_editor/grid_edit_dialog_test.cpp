@@ -171,6 +171,15 @@ TEST_F(GridEditTest, NewInsertedAndDeletedRowsAndColumns) {
 
 TEST_F(GridEditTest, SelectionFormatsAndTheFocusedCellShownBack) {
   OpenEditor();
+  // Each effect's button shows its letter in its own effect only.
+  for (const auto toggle :
+       {CGridEditDialog::kBold, CGridEditDialog::kItalic, CGridEditDialog::kUnderline}) {
+    const QFont look = dialog->ToggleButton(toggle).font();
+    EXPECT_EQ(std::tuple(look.bold(), look.italic(), look.underline()),
+              std::tuple(toggle == CGridEditDialog::kBold, toggle == CGridEditDialog::kItalic,
+                         toggle == CGridEditDialog::kUnderline))
+        << toggle;
+  }
   Grid().ClearSelection();
   dialog->SizeCombo().setEditText(u"20"_s);
   emit dialog->SizeCombo().textActivated(u"20"_s);
@@ -257,7 +266,12 @@ TEST_F(GridEditTest, SelectionFormatsAndTheFocusedCellShownBack) {
             std::tuple(1, 1, 1));
   EXPECT_EQ(dialog->ColorPicker(CGridEditDialog::kTextColor).GetColor(), 0x123456u);
   EXPECT_EQ(dialog->RowHeight().Edit().text(), u"40");
-  // The colours shown are not applied: the cells keep theirs.
+  // A shift-click spans (2, 2)-(3, 3), two text colours. The colours shown for the focused
+  // cell are not applied to the range: the cells keep theirs.
+  QTest::mouseClick(Grid().viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                    QPoint(rect.left + 5, rect.top + 5));
+  QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(Grid().GetSelectionBounds(), CCellBlock(2, 2, 3, 3));
   EXPECT_EQ(Grid().GetCell(3, 3)->GetTextColor(), 0x8241E2u);
   EXPECT_EQ(Grid().GetCell(2, 2)->GetTextColor(), 0x123456u);
 
