@@ -2,6 +2,7 @@
 // library, TCP on loopback, card address 0): the brightness and timed power dialogs,
 // the timed lock pane and the test dialog, with their status codes and notices.
 #include <QApplication>
+#include <QLabel>
 #include <QTimer>
 
 #include <arpa/inet.h>
@@ -132,6 +133,11 @@ TEST_F(DeviceCommands, BrightnessIsSentFixedOrByTime) {
   for (int slot = 0; slot < kScheduleSlots; ++slot) {  // keys 1005-1007
     EXPECT_EQ(dialog.SlotRow(slot).check->text(), word(1005 + slot));
   }
+  QStringList labels;
+  for (const QLabel* label : dialog.findChildren<QLabel*>()) labels << label->text();
+  for (int key : {1002, 1003, 1004, 1008, 1009}) EXPECT_TRUE(labels.contains(word(key))) << key;
+  EXPECT_EQ(std::pair(dialog.SendButton().text(), dialog.CancelScheduleButton().text()),
+            std::pair(word(1010), word(1011)));
   for (int level = 0; level < 16; ++level) {
     const QString text = level == 0    ? "0(" + word(1009) + ")"
                          : level == 15 ? "15(" + word(1008) + ")"

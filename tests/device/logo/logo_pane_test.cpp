@@ -384,13 +384,14 @@ TEST_F(LogoPane, ListAddsAndDeletesLogosWithTheirFiles) {
   EXPECT_TRUE(QFile::exists(AppFilePath(AppFolder::UserData, QString(otherGuid + ".rtf"))));
   EXPECT_TRUE(screen->LogoFiles.empty());
 
-  // Opened with no current screen: neither kind of logo is added anywhere.
+  // Opened with no current screen: no logo is added or deleted anywhere.
   Close();
   CurrentScreenNo = -1;
   Open();
   chosen = {Picture("a.png")};
   Pane().OnAddPicture();
   Pane().OnAddRtfLogo();
+  Pane().OnDeleteLogo();
   EXPECT_EQ(Pane().LogoList().count(), 0);
   EXPECT_TRUE(screen->LogoFiles.empty());
 }

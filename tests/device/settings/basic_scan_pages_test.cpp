@@ -211,9 +211,13 @@ TEST_F(ScreenPages, ARegularScreenIsSetAndAnotherReadsItBack) {
       std::tuple(128, 32, 256, 64));
   EXPECT_EQ(Basic().DotsEdit(CBasicSetDialog::kAcross).Edit().text(), QStringLiteral("256"));
 
-  // Custom modules send the basic and polarity sections only.
+  // Custom modules send the basic and polarity sections only, with the polarities chosen.
+  Choose(Basic().OeList(), 1);
+  Choose(Basic().DaList(), 0);
+  EXPECT_EQ(std::pair(second.OE, second.DA), std::pair(1, 0));
   Basic().SetButton().click();
   EXPECT_EQ(LastSettings().mask, 3);
+  EXPECT_EQ(std::pair(LastSettings().oeDa[0], LastSettings().oeDa[1]), std::pair(1, 0));
   // A regular module whose route has no scan row sends no scan table.
   Select(0);
   Choose(Basic().RegularList(), 1);
@@ -369,10 +373,15 @@ TEST_F(ScreenPages, SizesFollowWholeModules) {
   const std::vector<char> before = Bytes(regular);
   Choose(Basic().RegularList(), 1);
   EXPECT_EQ(Bytes(regular), before);
-  // A module 0 dots wide (from a damaged file) takes the typed count as it stands.
+  // A module 0 dots wide (from a damaged file) takes the typed count as it stands; a
+  // dot step keeps it, typed dots make it one module.
   regular.ModuleWidth = 0;
   TypeCount(Side::kAcross, QStringLiteral("7"));
   EXPECT_EQ(std::tie(regular.WidthModuleNum, regular.LedWidth), std::tuple(7, 0));
+  Basic().DotsEdit(Side::kAcross).onStepped(1);
+  EXPECT_EQ(regular.WidthModuleNum, 7);
+  TypeDots(Side::kAcross, QStringLiteral("50"));
+  EXPECT_EQ(std::tie(regular.WidthModuleNum, regular.LedWidth), std::tuple(1, 0));
 }
 
 TEST_F(ScreenPages, ShrinkingKeepsAreasInsideTheBorder) {
@@ -409,6 +418,20 @@ TEST_F(ScreenPages, TheScanPageChoosesAndSendsTheScan) {
       std::tuple(1, 1));
   Scan().GroupRadio(7).click();
   EXPECT_EQ(std::tuple(Scan().ScanList().count(), screen.ZouXianType), std::tuple(0, 3002));
+  // Every text of the page from its own key.
+  const auto pageText = [](int key) {
+    return ReadLangText(QStringLiteral("IDD_SCANSET_DIALOG"), key);
+  };
+  for (int group = 0; group < CScanSetDialog::kGroupCount; ++group) {
+    EXPECT_EQ(Scan().GroupRadio(group).text(), pageText(1001 + group)) << group;
+  }
+  EXPECT_EQ(std::tuple(Scan().RowOrderList().itemText(0), Scan().RowOrderList().itemText(1),
+                       Scan().SendButton().text()),
+            std::tuple(pageText(1011), pageText(1012), pageText(1014)));
+  QStringList optionLabels;
+  for (const QLabel* label : Scan().findChildren<QLabel*>()) optionLabels << label->text();
+  EXPECT_TRUE(optionLabels.contains(pageText(1010)) && optionLabels.contains(pageText(1013)))
+      << optionLabels.join(u'|').toStdString();
   // Each group lists the names of its own keys, numbered from 1.
   const std::pair<int, int> groupKeys[] = {{2000, 2003}, {3000, 3000}, {4000, 4012}, {5000, 5004},
                                            {6000, 6000}, {4003, 4003}, {4001, 4001}};
@@ -432,6 +455,10 @@ TEST_F(ScreenPages, TheScanPageChoosesAndSendsTheScan) {
   EXPECT_EQ(screen.HanXu, 0);
   Choose(Scan().RowOrderList(), 1);
   EXPECT_EQ(screen.HanXu, 6);
+  Choose(Scan().ColorOrderList(), 0);
+  EXPECT_EQ(screen.RedGreenExchange, 0);
+  Choose(Scan().ColorOrderList(), 1);
+  EXPECT_EQ(screen.RedGreenExchange, 1);
   pane->Tabs().setCurrentRow(2);
   SaveScreenshot(*pane, QStringLiteral("screen_param_scan_page"));
   EXPECT_EQ(CutTextsInTranslations(

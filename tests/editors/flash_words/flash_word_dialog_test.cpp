@@ -337,7 +337,17 @@ TEST_F(FlashWordsTest, EditorWritesAtOnceAndCancelKeepsIt) {
     EXPECT_EQ(item.PlayStyle, style);
   }
   editor.BoldButton().click();
-  EXPECT_EQ(item.FontProp_FontBold, 1);
+  editor.ItalicButton().click();
+  EXPECT_EQ(std::pair(item.FontProp_FontBold, item.FontProp_FontItalic), std::pair(1, 0));
+  // A colour picked marks and renders a change; the same colour again does nothing.
+  for (const int changes : {1, 0}) {
+    owner.Take();
+    item.IsChanged = 0;
+    editor.ColorPicker().SetColor(0x123456);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(std::tuple(item.FontProp_FontColor, item.IsChanged, owner.Take().size()),
+              std::tuple(0x123456u, changes, std::size_t(changes)));
+  }
   emit editor.SpeedCombo().activated(31);
   owner.Take();
   emit editor.SpeedCombo().activated(4);

@@ -426,6 +426,31 @@ TEST_F(RtfEditTest, EditMenuOnRightButtonRelease) {
   EXPECT_EQ(Edit().Content().Text(0, -1), u"Hlo");
   Command(ID_RTF_TOOL_UNDO);
   EXPECT_EQ(Edit().Content().Text(0, -1), u"Hello");
+
+  // The toolbar's edit buttons run the menu's commands; both saves write the file.
+  Command(ID_RTF_TOOL_SELECT_ALL);
+  Command(ID_RTF_TOOL_COPY);
+  EXPECT_EQ(Edit().Content().Text(0, -1), u"Hello");
+  Command(ID_RTF_TOOL_DELETE);
+  EXPECT_EQ(Edit().Content().Text(0, -1), u"");
+  Command(ID_RTF_TOOL_PASTE);
+  Command(ID_RTF_MENU_PASTE);
+  EXPECT_EQ(Edit().Content().Text(0, -1), u"HelloHello");
+  Edit().SetSel(0, 5);
+  Command(ID_RTF_TOOL_CUT);
+  EXPECT_EQ(Edit().Content().Text(0, -1), u"Hello");
+  Command(ID_RTF_MENU_SELECT_ALL);
+  Command(ID_RTF_MENU_CUT);
+  EXPECT_EQ(Edit().Content().Text(0, -1), u"");
+  Command(ID_RTF_MENU_PASTE);
+  Command(ID_RTF_MENU_COPY);  // nothing chosen: the clipboard keeps the text
+  Command(ID_RTF_TOOL_PASTE);
+  EXPECT_EQ(Edit().Content().Text(0, -1), u"HelloHello");
+  for (const UINT save : {ID_RTF_TOOL_SAVE, ID_RTF_MENU_SAVE}) {
+    QFile::remove(path);
+    Command(save);
+    EXPECT_EQ(Saved().Text(0, -1), u"HelloHello") << save;
+  }
 }
 
 TEST_F(RtfEditTest, TypedLinesReachTheFrames) {
