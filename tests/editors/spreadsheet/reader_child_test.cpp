@@ -172,8 +172,6 @@ TEST(WorksheetAnswer, ResultsCrossWholeAndEveryBoundHolds) {
       {Answer(1, 51), SpreadsheetError::Damaged},
       {Answer(499, 1, 1, 0), SpreadsheetError::Damaged},
       {Answer(1, 49, 0, 1), SpreadsheetError::Damaged},
-      {Answer(1, 2).chopped(1), SpreadsheetError::Damaged},
-      {Answer(1, 2).chopped(2), SpreadsheetError::Damaged},  // a count, then no text
       // A reference only to an earlier cell that carries its own non-empty text.
       {Answer(1, 2).chopped(6) + Reference(0), SpreadsheetError::None},
       {Answer(1, 1).chopped(6) + Reference(0), SpreadsheetError::Damaged},
@@ -193,6 +191,11 @@ TEST(WorksheetAnswer, ResultsCrossWholeAndEveryBoundHolds) {
     EXPECT_EQ(result.error, error) << row;
     EXPECT_EQ(result.texts.isEmpty(), error != SpreadsheetError::None) << row;
     ++row;
+  }
+  // An answer cut anywhere, in its header, a count or a text, is damaged.
+  const QByteArray whole = Answer(1, 2);
+  for (qsizetype size = 0; size < whole.size(); ++size) {
+    EXPECT_EQ(DecodeWorksheetAnswer(whole.left(size)).error, SpreadsheetError::Damaged) << size;
   }
 
   // A result past the bounds is answered as damaged, never cut.

@@ -122,6 +122,8 @@ TEST_F(GridEditTest, NewInsertedAndDeletedRowsAndColumns) {
   OpenEditor(90, 100);
   EXPECT_EQ(dialog->NameEdit().text(), u"Table 1");
   EXPECT_EQ(dialog->NameEdit().maxLength(), 250);
+  QTest::keyClicks(&dialog->NameEdit(), u"x"_s);  // a typed name reaches the area at once
+  EXPECT_EQ(ReadBoundedText(item.FileName), u"Table 1x");
   EXPECT_EQ(Grid().GetGridLineColor(), 0x00FF00u);
   EXPECT_EQ(Grid().GetRowCount(), 5);  // no file: the default 4 x 4 table
   EXPECT_EQ(std::tuple(dialog->SizeCombo().currentText(),
