@@ -365,6 +365,14 @@ TEST_F(UsbPanes, DriveListFollowsTheDisksAndKeepsTheChoiceOfAnUnchangedSet) {
   ASSERT_EQ(drives.count(), 1);
   EXPECT_EQ(drives.SelectedRoot(), second.path() + u'/');
   EXPECT_EQ(drives.currentIndex(), 0);
+  // No drive left: a read back says so and reads nothing.
+  ASSERT_TRUE(QDir(second.path()).removeRecursively());
+  SendMessage(ImportPane().Handle(), WM_TIMER, kDriveTimerId, 0);
+  asked.clear();
+  static_cast<void>(main.Take());
+  ImportPane().OnImport();
+  EXPECT_EQ(asked, QStringList(ReadLangText(QStringLiteral("IDD_UPDATECPU_DIALOG"), 1008)));
+  EXPECT_TRUE(TakeStatuses().empty());
 }
 
 // A screen file of the default screen's settings, its number and card number as
