@@ -240,6 +240,8 @@ TEST_F(ScreenPages, FailuresAreReportedAndChangeNothing) {
   EXPECT_EQ(Statuses(),
             (std::vector<Message>{{UM_STATUS_CODE, 46, 0}, {UM_STATUS_CODE, 48, -102}}));
   EXPECT_EQ(Bytes(screen), before);
+  Scan().SendButton().click();
+  EXPECT_EQ(Statuses(), (std::vector<Message>{{UM_STATUS_CODE, 3, 0}, {UM_STATUS_CODE, 5, -102}}));
 
   // A card that answers a size no card's data can show is not taken.
   emu::Card emptyCard{kCardNumber};

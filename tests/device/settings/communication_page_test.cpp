@@ -339,6 +339,14 @@ TEST_F(FoundCards, RowsAppearWhileTheSearchRunsAndCheckedCardsBecomeScreens) {
   EXPECT_EQ(ScreenList.size(), 4u);
   ASSERT_EQ(told.size(), 1u);
   EXPECT_EQ(told[0], std::pair(Text(1030), 16));
+  // Modify opens the card dialog on the chosen row's card.
+  QString opened;
+  Page().openCardDialog = [&](const LedSettingInfo& card) {
+    opened = ReadBoundedText(card.IpAddress);
+  };
+  results.setCurrentItem(results.topLevelItem(0));
+  Page().Button(IDC_LINK_MODIFY).click();
+  EXPECT_EQ(opened, QStringLiteral("10.201.1.2"));
   // No card at all is no message.
   searchCards[0].reset();
   told.clear();
