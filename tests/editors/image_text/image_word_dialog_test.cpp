@@ -394,11 +394,14 @@ TEST_F(ImageTextTest, DeleteClearAndMoveKeepFilesAndEntriesInStep) {
   Text().UpButton().click();  // the first page stays, and the last
   Text().List().setCurrentRow(2);
   Text().DownButton().click();
+  Text().List().setCurrentRow(-1);
+  Text().DownButton().click();  // no page chosen: none moves
   for (int row : {0, 2}) {
     EXPECT_EQ(ReadBoundedText(Pages()[static_cast<std::size_t>(row)].guid),
               ReadBoundedText(before[static_cast<std::size_t>(row == 0 ? 0 : 1)].guid));
   }
   // Deleting the last page selects the one before it.
+  Text().List().setCurrentRow(2);
   canvas.Take();
   Command(ID_IMAGE_TEXT_DELETE);
   EXPECT_EQ(Text().List().currentRow(), 1);
