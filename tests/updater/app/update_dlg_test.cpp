@@ -136,6 +136,27 @@ TEST_F(UpdateMessageTest, CheckRequestDuringTheStartCheckTakesItsResult) {
   EXPECT_FALSE(dialog->CheckTimerRunning());
 }
 
+// A quit while a check runs, the start's or one asked for, ends the program; the
+// check's result is never shown.
+TEST_F(UpdateMessageTest, QuitDuringACheckShowsNoResult) {
+  Configure("1.0");
+  server_.Route("/update.ini", {200, "[UPDATE]\nVersion=2.0\nURL=x\nMD5=y\n", true, 4, 30, -1, {}});
+  for (const bool asked : {false, true}) {
+    exits_.clear();
+    auto dialog = MakeDialog();
+    WhileRunning([&] { return PostMessage(dialog->Handle(), UM_QUIT_UPDATER, 0, 0); });
+    if (asked) {
+      SendMessage(dialog->Handle(), UM_CHECK_UPDATE, 0, 0);
+    } else {
+      dialog->OnTimer(CUpdateDlg::kStartTimer);
+    }
+    EXPECT_EQ(exits_, std::vector<int>{0}) << asked;
+    EXPECT_EQ(dialog->State(), kIdle) << asked;
+    EXPECT_TRUE(notices_.isEmpty()) << asked;
+    EXPECT_FALSE(dialog->CheckTimerRunning()) << asked;  // nor will it check again
+  }
+}
+
 TEST_F(UpdateMessageTest, QuitEndsTheProgramExceptWhileWaitingOrInstalling) {
   for (int state = kIdle; state <= kNoticeOpen; ++state) {
     exits_.clear();
@@ -266,7 +287,8 @@ TEST_F(UpdateMessageTest, QuitMidDownloadCancelsItAndEnds) {
 }
 
 // A package already downloaded waits a moment before its install: a close then cancels
-// the install as it would have cancelled the download, and the retry installs it.
+// the install as it would have cancelled the download, and the retry installs it; a
+// quit ends the program.
 TEST_F(UpdateMessageTest, CloseDuringThePauseBeforeAnInstallCancelsIt) {
   Configure("1.0");
   ServePackage({File("data/a.txt", "new")});
@@ -290,6 +312,19 @@ TEST_F(UpdateMessageTest, CloseDuringThePauseBeforeAnInstallCancelsIt) {
   EXPECT_EQ(dialog->State(), kDone);
   EXPECT_EQ(ReadFile("data/a.txt"), "new");
   EXPECT_EQ(server_.Requests("/update.zip"), 1);
+
+  // A quit during the pause ends the program and installs nothing.
+  PutFile("data/a.txt", "old");
+  dialog->SetState(kOffered);
+  WhileRunning([&] {
+    if (dialog->State() != kDownloading) return false;
+    SendMessage(dialog->Handle(), UM_QUIT_UPDATER, 0, 0);
+    return true;
+  });
+  dialog->OnUpgradeButton();
+  EXPECT_EQ(exits_, std::vector<int>{0});
+  EXPECT_EQ(dialog->State(), kDownloading);
+  EXPECT_EQ(ReadFile("data/a.txt"), "old");
 }
 
 // Without a tray (the offscreen platform) the background button minimises the window.
