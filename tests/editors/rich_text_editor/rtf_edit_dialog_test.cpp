@@ -333,6 +333,13 @@ TEST_F(RtfEditTest, OpenReplacesTheTextAndSaveAsNamesAnRtfFile) {
                          rtf, rtf}));
   EXPECT_EQ(Read(dir + "y.RTF"), other.Rtf());  // an extension in any case is kept
   EXPECT_FALSE(QFile::exists(dir + "y.RTF.rtf"));
+  // Cancelled: no file, not even one named by the extension alone in the current folder.
+  savePath.clear();
+  const QString current = QDir::currentPath();
+  QDir::setCurrent(dir);
+  Command(ID_RTF_TOOL_SAVE_AS);
+  QDir::setCurrent(current);
+  EXPECT_FALSE(QFile::exists(dir + ".rtf"));
 
   // A text longer than a page keeps is cut there, and the user is told.
   Write(dir + "long.txt", QByteArray(kMaxRichTextUnits + 10, 'z'));

@@ -416,6 +416,9 @@ TEST_F(GridEditTest, DamagedFilesAndRoundTripsKeepMerges) {
   Command(ID_GRID_OPEN);
   EXPECT_EQ(AskedTexts(), std::vector<int>{1031});
   EXPECT_EQ(Grid().GetRowCount(), 6);  // kept
+  openPath.clear();                    // the chooser cancelled: nothing is read, nothing said
+  Command(ID_GRID_OPEN);
+  EXPECT_TRUE(AskedTexts().empty());
 
   // Save as keeps the name as typed and adds the extension only when it is missing.
   const QString sub = AppFolderPath(AppFolder::UserData) + u"Sub Dir/"_s;
@@ -426,7 +429,13 @@ TEST_F(GridEditTest, DamagedFilesAndRoundTripsKeepMerges) {
     Command(ID_GRID_SAVE_AS);
     EXPECT_EQ(Saved(sub + written).Rows(), 5) << typed.toStdString();
   }
-  EXPECT_EQ(QDir(sub).entryList(QDir::Files).size(), 2);
+  // Cancelled: no file, not even one named by the extension alone in the current folder.
+  savePath.clear();
+  const QString current = QDir::currentPath();
+  QDir::setCurrent(sub);
+  Command(ID_GRID_SAVE_AS);
+  QDir::setCurrent(current);
+  EXPECT_EQ(QDir(sub).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
 TEST_F(GridEditTest, ImportsTheFirstWorksheet) {
