@@ -3,9 +3,11 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QToolButton>
 #include <QtMath>
 
@@ -83,4 +85,39 @@ std::string CutTextsInTranslations(QWidget& window, const std::function<void()>&
   SelectLanguageFile(kEnglish);
   retext();
   return cut.join(u'|').toStdString();
+}
+
+namespace {
+
+QString ShownText(const QWidget& control) {
+  if (const auto* label = qobject_cast<const QLabel*>(&control)) return label->text();
+  if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) return button->text();
+  if (const auto* box = qobject_cast<const QGroupBox*>(&control)) return box->title();
+  return QStringLiteral("(no text)");
+}
+
+QString ShownTip(const QWidget& control) {
+  return QTextDocumentFragment::fromHtml(control.toolTip()).toPlainText();
+}
+
+QStringList Wrong(const QWidget& root, std::initializer_list<ControlText> texts,
+                  QString (*shown)(const QWidget&)) {
+  QStringList wrong;
+  for (const auto& [id, section, key] : texts) {
+    const auto* control = root.findChild<const QWidget*>(QString::number(id));
+    const QString wanted = ReadLangText(QLatin1String(section), key);
+    const QString got = control != nullptr ? shown(*control) : QStringLiteral("(no control)");
+    if (got != wanted) wrong << QStringLiteral("%1: %2|%3").arg(id).arg(got, wanted);
+  }
+  return wrong;
+}
+
+}  // namespace
+
+QStringList WrongTexts(const QWidget& root, std::initializer_list<ControlText> texts) {
+  return Wrong(root, texts, ShownText);
+}
+
+QStringList WrongTips(const QWidget& root, std::initializer_list<ControlText> tips) {
+  return Wrong(root, tips, ShownTip);
 }

@@ -1,13 +1,16 @@
 #pragma once
-// Finds the labels and buttons of a window whose text does not fit them: the check a
-// window gets in each of its longer translations.
+// Finds the labels and buttons of a window whose text does not fit them, the check a
+// window gets in each of its longer translations, and the controls that show another
+// text or tip than the language file's.
 
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <tuple>
 
 // The width of a control's text: plain, without its accelerator mark, or laid out as
 // rich text.
@@ -23,3 +26,12 @@ QStringList CutTexts(const QWidget& root);
 // file again afterwards.
 std::string CutTextsInTranslations(QWidget& window, const std::function<void()>& retext,
                                    const QString& name);
+
+// A control's id under a window, and the language file's section and key of its text.
+using ControlText = std::tuple<int, const char*, int>;
+
+// The controls of texts whose label, button or group box text is not the language
+// file's (of tips, whose tip's plain text is not), each as "id: shown|wanted"; empty
+// when all are as the file says.
+QStringList WrongTexts(const QWidget& root, std::initializer_list<ControlText> texts);
+QStringList WrongTips(const QWidget& root, std::initializer_list<ControlText> tips);

@@ -2,12 +2,10 @@
 // controller library: a firmware file copied into both card folders of a folder that
 // stands for a USB disk, or sent to an emulated card over TCP; the chooser's OK, its
 // place and its mask.
-#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -39,20 +37,8 @@ namespace {
 
 using testsupport::Message;
 
-QString PaneText(int key) { return ReadLangText(QStringLiteral("IDD_UPDATECPU_DIALOG"), key); }
-
-// Each control's text: the control's id, then its key (negative: PUBLIC's key).
-void ExpectTexts(const QWidget& dialog, std::initializer_list<std::pair<int, int>> texts) {
-  for (const auto& [id, key] : texts) {
-    const auto* control = dialog.findChild<QWidget*>(QString::number(id));
-    const auto* label = qobject_cast<const QLabel*>(control);
-    const auto* button = qobject_cast<const QAbstractButton*>(control);
-    ASSERT_TRUE(label != nullptr || button != nullptr) << id;
-    EXPECT_EQ(label != nullptr ? label->text() : button->text(),
-              key < 0 ? ReadLangText(QStringLiteral("PUBLIC"), -key) : PaneText(key))
-        << id;
-  }
-}
+constexpr char kPane[] = "IDD_UPDATECPU_DIALOG";
+QString PaneText(int key) { return ReadLangText(QLatin1String(kPane), key); }
 
 class FirmwarePane : public apptest::MainWindowTest {
  protected:
@@ -173,7 +159,11 @@ TEST_F(FirmwarePane, CopiesTheFileIntoBothCardFoldersOfTheDrive) {
   EXPECT_EQ(ReadBytes(CardFile("P", "W6.cpu")), firmware);
   EXPECT_EQ(StaleFileCount(), 0);
   EXPECT_TRUE(Pane().UpdateButton().isEnabled());
-  ExpectTexts(Pane(), {{1404, 1000}, {1407, 1001}, {1409, 1007}, {1412, 1002}});
+  EXPECT_EQ(
+      WrongTexts(
+          Pane(),
+          {{1404, kPane, 1000}, {1407, kPane, 1001}, {1409, kPane, 1007}, {1412, kPane, 1002}}),
+      QStringList());
   const auto tip = [this](int id) {
     return Pane().findChild<QWidget*>(QString::number(id))->toolTip();
   };
@@ -382,7 +372,11 @@ TEST_F(FirmwarePane, ChooserKeepsOpenWithoutAFileAndSitsOnTheScreen) {
   chosen = Firmware(QByteArray(" W6 \0\0\0", 7));
   chooser.OnBrowse();
   EXPECT_EQ(chooser.Model(), "W6");
-  ExpectTexts(chooser, {{1543, 1000}, {1544, 1001}, {1348, 1002}, {1347, -1001}});
+  EXPECT_EQ(
+      WrongTexts(
+          chooser,
+          {{1543, kPane, 1000}, {1544, kPane, 1001}, {1348, kPane, 1002}, {1347, "PUBLIC", 1001}}),
+      QStringList());
   EXPECT_TRUE(chooser.findChild<QWidget*>("1350")->toolTip().contains(PaneText(1006)));
   EXPECT_FALSE(SaveScreenshot(chooser, QStringLiteral("firmware_chooser")).isEmpty());
   EXPECT_EQ(
