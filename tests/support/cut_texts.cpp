@@ -12,6 +12,7 @@
 #include <QtMath>
 
 #include "model/settings/lang_text.h"
+#include "model/settings/ui/dlg_lang_text.h"
 #include "tests/support/screenshot.h"
 
 int TextWidth(const QWidget& control, const QString& text) {
@@ -100,24 +101,26 @@ QString ShownTip(const QWidget& control) {
   return QTextDocumentFragment::fromHtml(control.toolTip()).toPlainText();
 }
 
-QStringList Wrong(const QWidget& root, std::initializer_list<ControlText> texts,
+std::string Wrong(QWidget& root, std::initializer_list<ControlText> texts,
                   QString (*shown)(const QWidget&)) {
   QStringList wrong;
   for (const auto& [id, section, key] : texts) {
-    const auto* control = root.findChild<const QWidget*>(QString::number(id));
+    // A control carries its id as its control id or, in the panes, as its name.
+    const QWidget* control = FindControl(&root, id);
+    if (control == nullptr) control = root.findChild<const QWidget*>(QString::number(id));
     const QString wanted = ReadLangText(QLatin1String(section), key);
     const QString got = control != nullptr ? shown(*control) : QStringLiteral("(no control)");
     if (got != wanted) wrong << QStringLiteral("%1: %2|%3").arg(id).arg(got, wanted);
   }
-  return wrong;
+  return wrong.join(QStringLiteral("; ")).toStdString();
 }
 
 }  // namespace
 
-QStringList WrongTexts(const QWidget& root, std::initializer_list<ControlText> texts) {
+std::string WrongTexts(QWidget& root, std::initializer_list<ControlText> texts) {
   return Wrong(root, texts, ShownText);
 }
 
-QStringList WrongTips(const QWidget& root, std::initializer_list<ControlText> tips) {
+std::string WrongTips(QWidget& root, std::initializer_list<ControlText> tips) {
   return Wrong(root, tips, ShownTip);
 }

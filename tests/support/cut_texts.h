@@ -31,7 +31,7 @@ std::string CutTextsInTranslations(QWidget& window, const std::function<void()>&
 using ControlText = std::tuple<int, const char*, int>;
 
 // The controls of texts whose label, button or group box text is not the language
-// file's (of tips, whose tip's plain text is not), each as "id: shown|wanted"; empty
-// when all are as the file says.
-QStringList WrongTexts(const QWidget& root, std::initializer_list<ControlText> texts);
-QStringList WrongTips(const QWidget& root, std::initializer_list<ControlText> tips);
+// file's (of tips, whose tip's plain text is not), as "id: shown|wanted" joined by
+// "; "; empty when all are as the file says.
+std::string WrongTexts(QWidget& root, std::initializer_list<ControlText> texts);
+std::string WrongTips(QWidget& root, std::initializer_list<ControlText> tips);

@@ -163,7 +163,7 @@ TEST_F(FirmwarePane, CopiesTheFileIntoBothCardFoldersOfTheDrive) {
       WrongTexts(
           Pane(),
           {{1404, kPane, 1000}, {1407, kPane, 1001}, {1409, kPane, 1007}, {1412, kPane, 1002}}),
-      QStringList());
+      "");
   const auto tip = [this](int id) {
     return Pane().findChild<QWidget*>(QString::number(id))->toolTip();
   };
@@ -376,7 +376,7 @@ TEST_F(FirmwarePane, ChooserKeepsOpenWithoutAFileAndSitsOnTheScreen) {
       WrongTexts(
           chooser,
           {{1543, kPane, 1000}, {1544, kPane, 1001}, {1348, kPane, 1002}, {1347, "PUBLIC", 1001}}),
-      QStringList());
+      "");
   EXPECT_TRUE(chooser.findChild<QWidget*>("1350")->toolTip().contains(PaneText(1006)));
   EXPECT_FALSE(SaveScreenshot(chooser, QStringLiteral("firmware_chooser")).isEmpty());
   EXPECT_EQ(

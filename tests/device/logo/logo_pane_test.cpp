@@ -155,22 +155,21 @@ TEST_F(LogoPane, NetworkSetSendsTheFlagsThenEveryLogoRenderedAtTheRectangle) {
   EXPECT_EQ(frameWidth(screen->LogoFiles[0]), 48);
   EXPECT_EQ(frameWidth(screen->LogoFiles[1]), 32);
   SaveScreenshot(*window_, QStringLiteral("logo_pane_network"));
-  // The texts of the pane: control, section and key.
-  const std::tuple<int, const char*, int> texts[] = {
-      {IDC_LOGO_WIDTH_LABEL, "IDD_AREASET_DIALOG", 1001},
-      {IDC_LOGO_HEIGHT_LABEL, "IDD_AREASET_DIALOG", 1002},
-      {IDC_LOGO_LIST_LABEL, "IDD_LOGOSET_DIALOG", 1002},
-      {IDC_LOGO_STAY_LABEL, "IDD_FILE_DIALOG", 1002},
-      {IDC_LOGO_DRIVE_LABEL, "IDD_UPDATECPU_DIALOG", 1007},
-      {IDC_LOGO_AT_START, "IDD_LOGOSET_DIALOG", 1005},
-      {IDC_LOGO_NO_PROGRAM, "IDD_LOGOSET_DIALOG", 1006},
-      {IDC_LOGO_USB_WARNING, "IDD_LOGOSET_DIALOG", 1007},
-      {IDC_LOGO_SET, "IDD_BRIGHTNESS_DIALOG", 1002}};
-  for (const auto& [id, section, key] : texts) {
-    EXPECT_EQ(FindControl(&Pane(), id)->property("text").toString(),
-              ReadLangText(QString::fromLatin1(section), key))
-        << id;
-  }
+  // The texts and tips of the pane: control, section and key.
+  EXPECT_EQ(WrongTexts(Pane(), {{IDC_LOGO_WIDTH_LABEL, "IDD_AREASET_DIALOG", 1001},
+                                {IDC_LOGO_HEIGHT_LABEL, "IDD_AREASET_DIALOG", 1002},
+                                {IDC_LOGO_LIST_LABEL, "IDD_LOGOSET_DIALOG", 1002},
+                                {IDC_LOGO_STAY_LABEL, "IDD_FILE_DIALOG", 1002},
+                                {IDC_LOGO_DRIVE_LABEL, "IDD_UPDATECPU_DIALOG", 1007},
+                                {IDC_LOGO_AT_START, "IDD_LOGOSET_DIALOG", 1005},
+                                {IDC_LOGO_NO_PROGRAM, "IDD_LOGOSET_DIALOG", 1006},
+                                {IDC_LOGO_USB_WARNING, "IDD_LOGOSET_DIALOG", 1007},
+                                {IDC_LOGO_SET, "IDD_BRIGHTNESS_DIALOG", 1002}}),
+            "");
+  EXPECT_EQ(WrongTips(Pane(), {{IDC_LOGO_ADD_PICTURES, "IDD_LOGOSET_DIALOG", 1003},
+                               {IDC_LOGO_ADD_TEXT, "IDD_LOGOSET_DIALOG", 1004},
+                               {IDC_LOGO_DELETE, "IDD_BACK_DIALOG", 1004}}),
+            "");
   EXPECT_EQ(CutTextsInTranslations(
                 Pane(), [this] { Pane().ApplyLanguage(); }, QStringLiteral("logo_pane")),
             "");

@@ -214,7 +214,7 @@ TEST_F(UsbPanes, ExportWritesSettingsProgramsAndTheScreenFileIntoBothCardFolders
                               {1321, "IDD_SEND_DIALOG", 1007},
                               {1566, "IDD_UPDATECPU_DIALOG", 1007},
                               {1302, "IDD_USBSEND_DIALOG", 1002}}),
-            QStringList());
+            "");
   EXPECT_FALSE(SaveScreenshot(*window, QStringLiteral("usb_send_pane")).isEmpty());
   EXPECT_EQ(
       CutTextsInTranslations(
@@ -407,7 +407,7 @@ TEST_F(UsbPanes, ReadBackFindsTheFileShowsItAndRefusesWhatItCannotRead) {
                               {1547, "IDD_SEARCH_DIALOG", 1012},
                               {1003, "IDD_USBIMPORT_DIALOG", 1003},
                               {1384, "IDD_USBIMPORT_DIALOG", 1004}}),
-            QStringList());
+            "");
   EXPECT_FALSE(SaveScreenshot(*window, QStringLiteral("usb_import_pane")).isEmpty());
   EXPECT_EQ(CutTextsInTranslations(
                 pane, [&pane] { pane.ApplyLanguage(); }, QStringLiteral("usb_import_pane")),
