@@ -414,6 +414,9 @@ TEST_F(SendPane, GroupsChooseTheirScreensOnce) {
     editor.AllScreens().setCurrentRow(1);
     press(">");
     press(">");
+    // The member shows the screen's name beside the screen icon.
+    EXPECT_EQ(std::pair(editor.Members().item(0)->text(), editor.Members().GetItemRecord(0)->image),
+              std::pair(editor.AllScreens().item(1)->text(), 0));
     press(">>");
     EXPECT_EQ(editor.Members().count(), 3);
     SaveScreenshot(editor, QStringLiteral("send_pane_group_editor"));

@@ -484,6 +484,11 @@ TEST_F(GridEditTest, NewTableDialogBoundsItsCounts) {
   ask.ColumnsEdit().clear();  // an emptied edit counts one
   EXPECT_EQ(ask.Columns(), 1);
   EXPECT_EQ(ask.windowTitle(), u"New table");
+  EXPECT_EQ(WrongTexts(ask, {{1426, "IDD_NEWGRID_DIALOG", 1001},
+                             {1427, "IDD_NEWGRID_DIALOG", 1002},
+                             {1078, "PUBLIC", 1000},
+                             {1079, "PUBLIC", 1001}}),
+            "");
 
   // The editor's own question is this dialog: Cancel keeps the table, OK makes one of its
   // counts.
