@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QSystemTrayIcon>
 #include <QTest>
+#include <QTimer>
 
 #include "model/settings/lang_text.h"
 #include "tests/support/cut_texts.h"
@@ -408,6 +409,17 @@ TEST_F(UpdateMessageTest, TextsInTheStoredLanguage) {
     EXPECT_TRUE(notice.Caption().contains(QStringLiteral("2.0")));
   }
   LangIniPath.clear();
+}
+
+// Run as its own question, the notice answers OK for OK only: Cancel and the title
+// bar's close answer Cancel.
+TEST_F(UpdateMessageTest, TheNoticeAnswersByItsButton) {
+  CNoticeDialog notice(QStringLiteral("2.0"), QStringLiteral("Faster"), nullptr);
+  for (const auto& [button, answer] :
+       {std::pair{IDOK, IDOK}, {IDCANCEL, IDCANCEL}, {0, IDCANCEL}}) {
+    QTimer::singleShot(0, &notice, [&notice, id = button] { notice.Button(id).click(); });
+    EXPECT_EQ(notice.RunModal(), answer) << button;
+  }
 }
 
 }  // namespace
