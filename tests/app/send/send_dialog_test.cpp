@@ -393,6 +393,9 @@ TEST_F(SendPane, GroupsChooseTheirScreensOnce) {
   ASSERT_EQ(ScreenGroupList.size(), 2u);
   EXPECT_EQ(ScreenGroupList.front().GroupName, "Group 2");
   EXPECT_EQ(ScreenGroupList.back().GroupName, QString(64, u'g'));
+  answer_ = [](QDialog&) { return int(QDialog::Rejected); };
+  pane_.OnAddGroup();  // cancelled: no group
+  EXPECT_EQ(std::pair(ScreenGroupList.size(), pane_.GroupList().count()), std::pair(2ul, 3));
 
   // The editor: ">" and "<" with no row chosen or ">" on a member change nothing, ">>"
   // takes all in order, "<<" empties.

@@ -325,6 +325,23 @@ TEST_F(UsbPanes, ExportFailuresWriteNoScreenFileAndSayWhy) {
   EXPECT_FALSE(FileExists(CardFile("P", "kq_disp_pgm.usb")));
   ASSERT_TRUE(QFile::remove(temp) && QDir().mkpath(temp));
 
+  // The record holds a drive's folder of 259 units with its separator; one of 260 would
+  // be cut to name another folder, and is refused whole.
+  for (const qsizetype size : {259, 260}) {
+    QString path = drive.path();
+    qsizetype need = size - 1 - path.size();
+    for (; need > 201; need -= 101) path += u'/' + QString(100, u'd');
+    path += u'/' + QString(need - 1, u'e');
+    ASSERT_TRUE(QDir().mkpath(path));
+    qputenv("QUENDRA_REMOVABLE_DRIVES", path.toLocal8Bit());
+    SendPane().FillDriveList();
+    ASSERT_EQ(SendPane().Drives().SelectedRoot().size(), size);
+    Export();
+    EXPECT_EQ(TakeStatuses(), size == 259 ? Codes({6, 6, 7}) : Codes({6, 8})) << size;
+    EXPECT_EQ(DirExists(path + "/marvane"), size == 259) << size;
+  }
+  EXPECT_EQ(lastResult, KQ_ERR_USB_FOLDER);
+
   qunsetenv("QUENDRA_REMOVABLE_DRIVES");
   SendPane().FillDriveList();
   asked.clear();
