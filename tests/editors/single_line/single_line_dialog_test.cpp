@@ -251,8 +251,9 @@ TEST_F(SingleLineTest, DisplayControls) {
   CSingleLineDialog& line = Line();
   SingleLineAreaInfo& info = Info(*area);
   EXPECT_EQ(std::tuple(line.EndToEndCheck().isChecked(), line.SpeedCombo().currentIndex(),
-                       line.EffectCombo().currentIndex(), line.StayEdit().isEnabled()),
-            std::tuple(true, 31, 39, true));
+                       line.EffectCombo().currentIndex(), line.StayEdit().isEnabled(),
+                       line.StayEdit().Edit().text()),
+            std::tuple(true, 31, 39, true, u"5"_s));
 
   Choose(line.EffectCombo(), 6);
   EXPECT_EQ(info.InStyle, 6);

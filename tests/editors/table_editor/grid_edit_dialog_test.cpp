@@ -197,8 +197,8 @@ TEST_F(GridEditTest, SelectionFormatsAndTheFocusedCellShownBack) {
         all.push_back(Grid().GetCell(row, col)->GetFont()->lfHeight);
     return all;
   };
-  for (const auto& [text, height] :
-       {std::pair(u"0"_s, -12), std::pair(u"1"_s, -1), std::pair(u"12"_s, -16)}) {
+  for (const auto& [text, height] : {std::pair(u"0"_s, -12), std::pair(u"-5"_s, -12),
+                                     std::pair(u"1"_s, -1), std::pair(u"12"_s, -16)}) {
     emit dialog->SizeCombo().textActivated(text);
     EXPECT_EQ(heights(), std::vector<int>(4, height)) << text.toStdString();
   }
