@@ -153,6 +153,14 @@ TEST_F(AreaPageTest, NameRenamesTheItemAndLanguageAndPaint) {
   EXPECT_EQ(ReadBoundedText(area->AreaName).size(), 63);
   EXPECT_EQ(AreaItem()->text(0), ReadBoundedText(area->AreaName));
 
+  // X, Y, width and height: each edit and its up-down by their ids.
+  const int ids[][2] = {{1140, 1085}, {1081, 1086}, {1141, 1087}, {1083, 1088}};
+  for (int field = 0; field < 4; ++field) {
+    DigitSpinEdit& edit = AreaPage().FieldEdit(CAreaSetDialog::Field(field));
+    EXPECT_EQ(std::pair(GetControlId(&edit.Edit()), GetControlId(&edit)),
+              std::pair(ids[field][0], ids[field][1]))
+        << field;
+  }
   const int texts[][2] = {{1456, 1000}, {1457, 1001}, {1458, 1002}};
   SelectLanguageFile(1);
   AreaPage().ApplyLanguage();
