@@ -30,6 +30,7 @@
 #include "render/text/rtf_reader.h"
 #include "render/text/rtf_render.h"
 #include "tests/editors/page_fixture.h"
+#include "tests/support/cut_texts.h"
 #include "tests/support/screenshot.h"
 
 using namespace Qt::StringLiterals;
@@ -180,8 +181,13 @@ TEST_F(ImageTextTest, NewPagesTakeTheirKindsDefaultsAndFiles) {
   // End to end shows only for a caption page with effect 6; a text page has neither
   // effect nor speed.
   CImageWordDialog& text = Text();
-  EXPECT_EQ(text.EndToEndCheck().text(),
-            ReadLangText(QStringLiteral("IDD_IMAGEWORD_DIALOG"), 1012));
+  EXPECT_EQ(WrongTexts(text, {{1501, "IDD_IMAGEWORD_DIALOG", 1000},
+                              {1502, "IDD_IMAGEWORD_DIALOG", 1001},
+                              {1503, "IDD_IMAGEWORD_DIALOG", 1002},
+                              {1439, "IDD_IMAGEWORD_DIALOG", 1012}}),
+            "");
+  EXPECT_EQ(WrongTips(text, {{1114, "IDD_MAIN_DIALOG", 1016}, {1115, "IDD_MAIN_DIALOG", 1017}}),
+            "");
   for (int row : {0, 1, 2, 3, 4}) {
     text.List().setCurrentRow(row);
     EXPECT_EQ(text.EndToEndCheck().isVisibleTo(&text), row == 2) << row;
