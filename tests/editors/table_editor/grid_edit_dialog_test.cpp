@@ -29,6 +29,7 @@
 #include "model/common/bounded_text.h"
 #include "model/project/area_items.h"
 #include "model/settings/lang_text.h"
+#include "model/settings/ui/dlg_lang_text.h"
 #include "render/table/table_file.h"
 #include "tests/app/app_fixture.h"
 #include "tests/support/cut_texts.h"
@@ -508,6 +509,34 @@ TEST_F(GridEditTest, NewTableDialogBoundsItsCounts) {
 // The editor and the new table's dialog in the three longer translations.
 TEST_F(GridEditTest, TranslationsFit) {
   OpenEditor();
+  // The controls by their ids, and each label and tip from its key.
+  for (int toggle = 0; toggle < CGridEditDialog::kToggleCount; ++toggle) {
+    EXPECT_EQ(GetControlId(&dialog->ToggleButton(CGridEditDialog::Toggle(toggle))), 1355 + toggle);
+  }
+  const int pickerIds[] = {1422, 1178, 1179};  // text, back and line colours
+  for (int picker = 0; picker < CGridEditDialog::kPickerCount; ++picker) {
+    EXPECT_EQ(GetControlId(&dialog->ColorPicker(CGridEditDialog::Picker(picker))),
+              pickerIds[picker]);
+  }
+  constexpr char kGrid[] = "IDD_GRIDEDIT_DIALOG";
+  EXPECT_EQ(WrongTexts(*dialog, {{1420, kGrid, 1001},
+                                 {1423, kGrid, 1002},
+                                 {1326, kGrid, 1003},
+                                 {1327, kGrid, 1004},
+                                 {1323, kGrid, 1005},
+                                 {1324, kGrid, 1006}}),
+            "");
+  EXPECT_EQ(WrongTips(*dialog, {{1355, kGrid, 1007},
+                                {1356, kGrid, 1008},
+                                {1357, kGrid, 1009},
+                                {1422, kGrid, 1010},
+                                {1178, kGrid, 1011},
+                                {1358, kGrid, 1012},
+                                {1359, kGrid, 1013},
+                                {1360, kGrid, 1014},
+                                {1361, kGrid, 1015},
+                                {1362, kGrid, 1016}}),
+            "");
   std::string cut = CutTextsInTranslations(
       *dialog, [this] { dialog->ApplyLanguage(); }, u"grid_edit_dialog"_s);
   // The new table's dialog takes its texts when made.
