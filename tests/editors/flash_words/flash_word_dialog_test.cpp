@@ -154,6 +154,10 @@ TEST_F(FlashWordsTest, DeleteOrderAndApplyToAll) {
   EXPECT_EQ(Items()[1].FileName, QStringLiteral("C"));
   EXPECT_EQ(Flash().List().currentRow(), 1);
   EXPECT_EQ(Flash().List().item(1)->text(), QStringLiteral("C"));
+  canvas.Take();
+  Flash().List().setCurrentRow(-1);  // no row chosen: nothing loads, nothing shows
+  EXPECT_TRUE(canvas.Take().empty());
+  Flash().List().setCurrentRow(1);
 
   // Every field of the style block, the distance, effect and speed pass; names stay.
   ClearMarks();

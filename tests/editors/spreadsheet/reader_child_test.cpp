@@ -2,8 +2,10 @@
 // process, and the decoder of the child's answer takes only answers within every bound.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtEndian>
@@ -117,6 +119,15 @@ QByteArray LittleEndian(T value) {
   QByteArray bytes(sizeof(T), '\0');
   qToLittleEndian(value, bytes.data());
   return bytes;
+}
+
+// The reader program serves only when started to serve; any other start ends with 2.
+TEST(ReaderService, TheReaderProgramServesOnlyWhenAsked) {
+  const QString program = QCoreApplication::applicationDirPath() + "/spreadsheet-reader";
+  for (const QStringList& arguments :
+       {QStringList(), QStringList{"other"}, QStringList{"serve", "more"}}) {
+    EXPECT_EQ(QProcess::execute(program, arguments), 2) << arguments.join(u' ').toStdString();
+  }
 }
 
 // An answer of rows x columns cells, each a text of units code units.
