@@ -14,6 +14,7 @@
 #include "controls/shell/program_messages.h"
 #include "controls/shell/rtf_editor_opener.h"
 #include "controls/shell/window_globals.h"
+#include "controls/support/digit_spin_edit.h"
 #include "device/logo/logo_ids.h"
 #include "device/logo/logo_set_dialog.h"
 #include "model/common/file_system.h"
@@ -25,6 +26,7 @@
 #include "tests/model/project/project_file_test_support.h"
 #include "tests/support/card_settings_codec.h"
 #include "tests/support/cut_texts.h"
+#include "tests/support/eventually.h"
 #include "tests/support/recording_window.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/settings_card.h"
@@ -154,6 +156,12 @@ TEST_F(LogoPane, NetworkSetSendsTheFlagsThenEveryLogoRenderedAtTheRectangle) {
   };
   EXPECT_EQ(frameWidth(screen->LogoFiles[0]), 48);
   EXPECT_EQ(frameWidth(screen->LogoFiles[1]), 32);
+  // A step of the width renders the selected logo again once the size timer fires.
+  dynamic_cast<DigitSpinEdit&>(*FindControl(&Pane(), IDC_LOGO_WIDTH_SPIN)).onStepped(1);
+  EXPECT_EVENTUALLY_EQ_WITHIN(frameWidth(screen->LogoFiles[0]), 49,
+                              2 * int{CLogoSetDialog::kSizeTimerMs});
+  dynamic_cast<DigitSpinEdit&>(*FindControl(&Pane(), IDC_LOGO_WIDTH_SPIN)).onStepped(-1);
+  SendMessage(Pane().Handle(), WM_TIMER, CLogoSetDialog::kSizeTimerId, 0);
   SaveScreenshot(*window_, QStringLiteral("logo_pane_network"));
   // The texts and tips of the pane: control, section and key.
   EXPECT_EQ(WrongTexts(Pane(), {{IDC_LOGO_WIDTH_LABEL, "IDD_AREASET_DIALOG", 1001},
