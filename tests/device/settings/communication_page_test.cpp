@@ -242,6 +242,17 @@ TEST_F(CommunicationPage, AddAndModifyWithoutRowsDoNothing) {
   Page().Button(IDC_LINK_MODIFY).click();
   EXPECT_FALSE(opened);
   EXPECT_EQ(ScreenList.size(), 2u);
+  // Every text of the page from its key: the labels found by theirs.
+  constexpr char kPage[] = "IDD_COMMUNICATIONSET_DIALOG";
+  EXPECT_EQ(WrongTexts(Page(), {{IDC_LINK_FIXED_IP, kPage, 1001},
+                                {IDC_LINK_DIRECT, kPage, 1002},
+                                {IDC_LINK_DIRECT_TEXT, kPage, 1006},
+                                {IDC_LINK_SEARCH, kPage, 1007},
+                                {IDC_LINK_MODIFY, kPage, 1008},
+                                {IDC_LINK_ADD, kPage, 1009},
+                                {IDC_LINK_TEST, kPage, 1027}}),
+            "");
+  for (const int key : {1000, 1003, 1004, 1005}) EXPECT_EQ(Label(key).text(), Text(key)) << key;
   // The nine result columns are headed by keys 1013-1021.
   for (int column = 0; column < 9; ++column) {
     EXPECT_EQ(Page().Results().headerItem()->text(column), Text(1013 + column)) << column;
