@@ -92,6 +92,9 @@ TEST(AddressChange, ArgumentsAndRefusedValues) {
   change.gateway = 0;
   EXPECT_EQ(NmcliArguments(change).last(), QString());
   EXPECT_TRUE(ChangeProblem(change).isEmpty());
+  const ChangeResult unrun = RunAddressChange(QString(), change, 1000);
+  EXPECT_EQ(std::pair(unrun.changed, unrun.error),
+            std::pair(false, QStringLiteral("nmcli was not found")));
   for (const std::uint32_t mask : {0xFF00FF00u, 0x00FFFFFFu}) {
     change.mask = mask;
     EXPECT_FALSE(ChangeProblem(change).isEmpty());
@@ -213,6 +216,8 @@ TEST_F(LocalAddressDialog, FailuresAreShownAndTheDialogStays) {
       {FakeProgram(QStringLiteral("echo 'Error: no such device' >&2; exit 10")), 5000,
        QStringLiteral("Error: no such device")},
       {folder.filePath(QStringLiteral("missing")), 5000, {}},
+      {FakeProgram(QStringLiteral("exit 3"), QStringLiteral("quiet")), 5000,
+       QStringLiteral("ended with status 3")},
       {FakeProgram(QStringLiteral("sleep 5"), QStringLiteral("slow")), 300, {}},
   };
   for (const Case& test : cases) {
@@ -228,6 +233,13 @@ TEST_F(LocalAddressDialog, FailuresAreShownAndTheDialogStays) {
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_TRUE(dialog->isEnabled());
   }
+  // No nmcli on this computer: said at once, before the question.
+  shown.clear();
+  auto dialog = Dialog(QString());
+  Enter(*dialog, 0x0A010203, 0xFFFF0000, 0);
+  dialog->OnOK();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_TRUE(shown[0].text.endsWith(QStringLiteral("nmcli was not found")));
 }
 
 TEST_F(LocalAddressDialog, RefusedValuesAndCancelRunNothing) {
