@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QTabBar>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QToolButton>
 
 #include "app/language/language_switch.h"
@@ -18,6 +19,7 @@
 #include "controls/shell/main_window_ids.h"
 #include "controls/shell/pane_ids.h"
 #include "controls/shell/program_messages.h"
+#include "controls/shell/task_pane.h"
 #include "controls/support/command_action.h"
 #include "model/settings/settings_file.h"
 #include "tests/app/main_window/main_window_fixture.h"
@@ -171,6 +173,14 @@ TEST_F(LanguageSwitchTest, SwitchReTextsEveryOpenWindowAtOnce) {
   EXPECT_NE(after, chinese);
   EXPECT_EQ(seen, (QStringList{probe()[0], probe()[1], before[2]}));
   EXPECT_NE(probe(), before);
+  // Every task pane's back button takes the new language's tip.
+  for (int pane = kScreenParamPane; pane <= kFirmwarePane; ++pane) {
+    auto* task = dynamic_cast<TaskPane*>(&window.Pane(pane));
+    if (task == nullptr) continue;
+    EXPECT_EQ(QTextDocumentFragment::fromHtml(task->BackButton().toolTip()).toPlainText(),
+              ReadLangText("PUBLIC", 1004))
+        << pane;
+  }
   // The languages' own names stay as they are.
   QStringList names;
   for (const QAction* item : LanguageMenu(window).actions().mid(1)) names << item->text();

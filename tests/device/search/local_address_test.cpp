@@ -3,6 +3,7 @@
 // place of nmcli (the real one is never run: a namespace does not fence it).
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -186,6 +187,16 @@ TEST_F(LocalAddressDialog, ASuccessfulChangeIsReportedAndCloses) {
   dialog->EntryList().setCurrentRow(-1);  // no row: the last one chosen stays
   EXPECT_EQ(dialog->Edit(0).Address(), 0x0AC90A01u);
   SaveScreenshot(*dialog, QStringLiteral("local_address_dialog"));
+  // Its five labels, its buttons and its caption, each from its own key.
+  const auto text = [](int key) {
+    return ReadLangText(QStringLiteral("IDD_LOCALIPSET_DIALOG"), key);
+  };
+  QStringList labels;
+  for (const QLabel* label : dialog->findChildren<QLabel*>()) labels << label->text();
+  EXPECT_EQ(labels.mid(0, 5),  // then the address edits' dots
+            (QStringList{text(1000), text(1001), text(1002), text(1003), text(1004)}));
+  EXPECT_EQ(WrongTexts(*dialog, {{1, "IDD_LOCALIPSET_DIALOG", 1005}, {2, "PUBLIC", 1001}}), "");
+  EXPECT_EQ(dialog->windowTitle(), text(1000));
   EXPECT_EQ(
       CutTextsInTranslations(
           *dialog, [&dialog] { dialog->ApplyLanguage(); }, QStringLiteral("local_address_dialog")),
