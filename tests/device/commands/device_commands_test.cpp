@@ -274,6 +274,12 @@ TEST_F(DeviceCommands, TheLockPaneLocksAndUnlocksTheCard) {
   EXPECT_EQ(pane.DatePicker().date(), QDate(2026, 12, 9));
   pane.show();
   ExpectTextsFit(pane, "led_locker_pane");
+  const auto text = [](int key) {
+    return ReadLangText(QStringLiteral("IDD_LEDLOCKER_DIALOG"), key);
+  };
+  EXPECT_EQ(std::tuple(pane.findChild<QLabel*>()->text(), pane.LockButton().text(),
+                       pane.UnlockButton().text()),
+            std::tuple(text(1000), text(1001), text(1002)));
 
   pane.DatePicker().setDate(QDate(2027, 3, 4));
   pane.TimePicker().setTime(QTime(23, 59));
