@@ -360,6 +360,19 @@ TEST_F(SendPane, GroupsChooseTheirScreensOnce) {
   pane_.FillGroupList();
   EXPECT_EQ(pane_.Screens().GetItemCount(), 3);
 
+  // With no group yet the editor's buttons change nothing.
+  answer_ = [](QDialog& dialog) {
+    auto& editor = dynamic_cast<CGroupSetDialog&>(dialog);
+    editor.AllScreens().setCurrentRow(0);
+    for (const char* name : {">", ">>", "<", "<<"}) {
+      editor.findChild<QPushButton*>(QString::fromLatin1(name))->click();
+    }
+    EXPECT_EQ(editor.Members().count(), 0);
+    return int(QDialog::Accepted);
+  };
+  pane_.OnEditGroup();
+  EXPECT_TRUE(ScreenGroupList.empty());
+
   // Default names count the groups; after a delete the next name may repeat.
   QStringList proposed;
   answer_ = [&](QDialog& dialog) {
