@@ -372,6 +372,17 @@ TEST_F(FirmwarePane, ChooserKeepsOpenWithoutAFileAndSitsOnTheScreen) {
   chosen = Firmware(QByteArray(" W6 \0\0\0", 7));
   chooser.OnBrowse();
   EXPECT_EQ(chooser.Model(), "W6");
+  // Cancelled, or a file without a model: the chosen file stays, said only for the latter.
+  const QString kept = chosen;
+  for (const QString& other :
+       {QString(), Firmware(QByteArray("\0\0\0\0", 4), QStringLiteral("none.cpu"))}) {
+    chosen = other;
+    notes.clear();
+    chooser.OnBrowse();
+    EXPECT_EQ(std::tuple(chooser.Path(), chooser.Model(), notes.size()),
+              std::tuple(kept, QStringLiteral("W6"), other.isEmpty() ? 0 : 1));
+  }
+  chosen = kept;
   EXPECT_EQ(
       WrongTexts(
           chooser,
