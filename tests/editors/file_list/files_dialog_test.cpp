@@ -269,7 +269,8 @@ TEST_F(FilesPageTest, DeleteClearAndMove) {
   EXPECT_TRUE(Files().StayEdit().Edit().text().isEmpty());
   EXPECT_TRUE(Files().EffectCombo().isEnabled());
   EXPECT_TRUE(StayShown());
-  Command(ID_FILES_DELETE);  // no file left: nothing to delete
+  Command(ID_FILES_DELETE);  // no file left: nothing to delete or copy from
+  Command(ID_FILES_SAME_PROPERTIES);
   EXPECT_TRUE(canvas.Take().empty());
 }
 

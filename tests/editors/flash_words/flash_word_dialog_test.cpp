@@ -155,8 +155,15 @@ TEST_F(FlashWordsTest, DeleteOrderAndApplyToAll) {
   EXPECT_EQ(Flash().List().currentRow(), 1);
   EXPECT_EQ(Flash().List().item(1)->text(), QStringLiteral("C"));
   canvas.Take();
-  Flash().List().setCurrentRow(-1);  // no row chosen: nothing loads, nothing shows
-  EXPECT_TRUE(canvas.Take().empty());
+  // No row chosen: nothing loads or shows, and no command edits, deletes or copies.
+  Flash().List().setCurrentRow(-1);
+  const int runs = editorRuns;
+  for (const UINT command :
+       {ID_FLASH_WORDS_EDIT, ID_FLASH_WORDS_DELETE, ID_FLASH_WORDS_APPLY_TO_ALL}) {
+    Command(command);
+  }
+  EXPECT_EQ(std::tuple(Items().size(), editorRuns, canvas.Take().size()),
+            std::tuple(std::size_t{3}, runs, std::size_t{0}));
   Flash().List().setCurrentRow(1);
 
   // Every field of the style block, the distance, effect and speed pass; names stay.

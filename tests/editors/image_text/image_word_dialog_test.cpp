@@ -401,7 +401,8 @@ TEST_F(ImageTextTest, DeleteClearAndMoveKeepFilesAndEntriesInStep) {
   Text().List().setCurrentRow(2);
   Text().DownButton().click();
   Text().List().setCurrentRow(-1);
-  Text().DownButton().click();  // no page chosen: none moves
+  Text().DownButton().click();  // no page chosen: none moves, none lends its properties
+  Command(ID_IMAGE_TEXT_SAME_PROPERTIES);
   for (int row : {0, 2}) {
     EXPECT_EQ(ReadBoundedText(Pages()[static_cast<std::size_t>(row)].guid),
               ReadBoundedText(before[static_cast<std::size_t>(row == 0 ? 0 : 1)].guid));
