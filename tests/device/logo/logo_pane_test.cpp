@@ -391,7 +391,7 @@ TEST_F(LogoPane, ListAddsAndDeletesLogosWithTheirFiles) {
   EXPECT_TRUE(QFile::exists(AppFilePath(AppFolder::UserData, QString(otherGuid + ".rtf"))));
   EXPECT_TRUE(screen->LogoFiles.empty());
 
-  // Opened with no current screen: no logo is added or deleted anywhere.
+  // Opened with no current screen: no logo is added, deleted or given a stay anywhere.
   Close();
   CurrentScreenNo = -1;
   Open();
@@ -399,6 +399,7 @@ TEST_F(LogoPane, ListAddsAndDeletesLogosWithTheirFiles) {
   Pane().OnAddPicture();
   Pane().OnAddRtfLogo();
   Pane().OnDeleteLogo();
+  dynamic_cast<DigitSpinEdit&>(*FindControl(&Pane(), IDC_LOGO_STAY_SPIN)).UpButton().click();
   EXPECT_EQ(Pane().LogoList().count(), 0);
   EXPECT_TRUE(screen->LogoFiles.empty());
 }
