@@ -401,8 +401,11 @@ TEST_F(ImageTextTest, DeleteClearAndMoveKeepFilesAndEntriesInStep) {
   Text().List().setCurrentRow(2);
   Text().DownButton().click();
   Text().List().setCurrentRow(-1);
-  Text().DownButton().click();  // no page chosen: none moves, none lends its properties
+  // No page chosen: none moves, lends its properties, opens in the editor or takes a stay.
+  Text().DownButton().click();
   Command(ID_IMAGE_TEXT_SAME_PROPERTIES);
+  Command(ID_IMAGE_TEXT_EDIT);
+  Text().StayTime().UpButton().click();
   for (int row : {0, 2}) {
     EXPECT_EQ(ReadBoundedText(Pages()[static_cast<std::size_t>(row)].guid),
               ReadBoundedText(before[static_cast<std::size_t>(row == 0 ? 0 : 1)].guid));
