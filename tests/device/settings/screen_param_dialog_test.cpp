@@ -141,6 +141,12 @@ TEST_F(ScreenParamPane, SelectingLoadsAScreenWithoutChangingIt) {
   Forget();
   Send(UM_LOAD_SELECTION, 0);
   EXPECT_EQ(frame.Take(), (std::vector<Message>{{UM_SCREEN_SIZE_CHANGED, 100, 32}}));
+
+  // No row chosen: nothing loads, and Add has no screen to copy.
+  list.setCurrentRow(-1);
+  QTest::mouseClick(pane->Button(IDC_ADD_SCREEN), Qt::LeftButton);
+  EXPECT_EQ(std::tuple(ScreenList.size(), CurrentScreenNo, frame.Take().size()),
+            std::tuple(std::size_t{3}, 30, std::size_t{0}));
 }
 
 TEST_F(ScreenParamPane, AddedAndFoundScreensAreListedSelectedAndRooted) {
