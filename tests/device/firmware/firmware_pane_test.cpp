@@ -201,8 +201,10 @@ TEST_F(FirmwarePane, FailedFoldersAndCopiesLeaveTheDriveAsItWas) {
     EXPECT_EQ(Update(), Codes({-1000, -12})) << model;
     EXPECT_TRUE(QDir(root).isEmpty()) << model;
   }
-  for (const char* model : {"a\x1F", "a\x7F", "a|"}) EXPECT_FALSE(IsFileNameModel(model)) << model;
-  EXPECT_TRUE(IsFileNameModel("a b~"));
+  for (const char* model : {"a\x1F", "a\x7F", "a|", ".", "a/b", "a\\b"}) {
+    EXPECT_FALSE(IsFileNameModel(model)) << model;
+  }
+  EXPECT_TRUE(IsFileNameModel("a b~") && IsFileNameModel("...") && IsFileNameModel(".a"));
 
   Choose(Firmware("W6"));
   PutStaleFiles();
