@@ -326,7 +326,9 @@ TEST_F(DeviceCommands, TheLockPaneLocksAndUnlocksTheCard) {
   EXPECT_EQ(Last().lockOn, 0);
   EXPECT_EQ(screen.LockState, 1);
 
-  // A USB-disk screen succeeds without traffic; the notice only in language 1.
+  // A USB-disk screen succeeds without traffic; the notice only in language 1, and only
+  // for a USB-disk screen.
+  const std::int32_t sendType = Screen().SendType;
   Screen().SendType = kSendByUsbDisk;
   const std::size_t frames = card.Frames().size();
   pane.OnUnlock();
@@ -335,6 +337,10 @@ TEST_F(DeviceCommands, TheLockPaneLocksAndUnlocksTheCard) {
   pane.OnLock();
   EXPECT_EQ(asked, QStringList{ReadLangText(QStringLiteral("IDD_LOGOSET_DIALOG"), 1008)});
   EXPECT_EQ(card.Frames().size(), frames);
+  Screen().SendType = sendType;
+  asked.clear();
+  pane.OnUnlock();
+  EXPECT_TRUE(asked.isEmpty());
 
   StatusCodes();
   CurrentScreenNo = 2;  // no such screen: nothing loads or is sent
