@@ -136,8 +136,10 @@ TEST_F(DeviceCommands, BrightnessIsSentFixedOrByTime) {
   QStringList labels;
   for (const QLabel* label : dialog.findChildren<QLabel*>()) labels << label->text();
   for (int key : {1002, 1003, 1004, 1008, 1009}) EXPECT_TRUE(labels.contains(word(key))) << key;
-  EXPECT_EQ(std::pair(dialog.SendButton().text(), dialog.CancelScheduleButton().text()),
-            std::pair(word(1010), word(1011)));
+  EXPECT_EQ(std::tuple(dialog.SendButton().text(), dialog.CancelScheduleButton().text(),
+                       dialog.windowTitle()),
+            std::tuple(word(1010), word(1011),
+                       ReadLangText(QStringLiteral("IDD_BRIGHTNESS_DIALOG"), 1001)));
   for (int level = 0; level < 16; ++level) {
     const QString text = level == 0    ? "0(" + word(1009) + ")"
                          : level == 15 ? "15(" + word(1008) + ")"
