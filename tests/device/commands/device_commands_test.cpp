@@ -211,10 +211,18 @@ TEST_F(DeviceCommands, ThePowerScheduleIsSentOrCancelled) {
                        dialog.SlotRow(1).start->time()),
             std::tuple(QTime(23, 59), QTime(0, 30), QTime(5, 0)));
   EXPECT_FALSE(dialog.SlotRow(0).check->isEnabled());
+  const auto text = [](int key) {
+    return ReadLangText(QStringLiteral("IDD_TIMEONOFF_DIALOG"), key);
+  };
   for (int slot = 0; slot < kScheduleSlots; ++slot) {  // keys 1005-1007
-    EXPECT_EQ(dialog.SlotRow(slot).check->text(),
-              ReadLangText(QStringLiteral("IDD_TIMEONOFF_DIALOG"), 1005 + slot));
+    EXPECT_EQ(dialog.SlotRow(slot).check->text(), text(1005 + slot));
   }
+  QStringList labels;
+  for (const QLabel* label : dialog.findChildren<QLabel*>()) labels << label->text();
+  EXPECT_TRUE(labels.contains(text(1003)) && labels.contains(text(1004)));
+  EXPECT_EQ(std::tuple(dialog.SendButton().text(), dialog.ScheduleOnRadio().text(),
+                       dialog.ScheduleOffRadio().text(), dialog.windowTitle()),
+            std::tuple(text(1000), text(1001), text(1002), text(1008)));
   dialog.ScheduleOnRadio().click();
   for (int i = 0; i < kScheduleSlots; ++i) {
     SetSlot(dialog.SlotRow(i), QTime(7, 10 * i), QTime(22 - i, 45));
