@@ -380,6 +380,9 @@ TEST_F(SendPane, GroupsChooseTheirScreensOnce) {
     proposed << add.NameEdit().text();
     EXPECT_EQ(add.windowTitle(), ReadLangText("IDD_ADDGROUP_DIALOG", 1001));
     EXPECT_EQ(add.findChild<QLabel*>()->text(), ReadLangText("IDD_ADDGROUP_DIALOG", 1000));
+    const auto buttons = add.findChildren<QPushButton*>();
+    EXPECT_EQ(QStringList({buttons.at(0)->text(), buttons.at(1)->text()}),
+              QStringList({ReadLangText("PUBLIC", 1000), ReadLangText("PUBLIC", 1001)}));
     add.show();
     SaveScreenshot(add, QStringLiteral("send_pane_add_group"));
     if (proposed.size() == 3) {  // the edit holds 64 characters
