@@ -120,7 +120,7 @@ const struct {
     {4, u"0;-0;0;\"text: \"@", u"4"},
     {2.5, u"0.00;-0;0;@", u"2.50"},
     {2.5, u"0.00;-0;0;@;0", u"2.5"},  // a fifth section: not read, General
-    {-2, u"0.00;@", u"-2.00"},  // a text section is no negative one
+    {-2, u"0.00;@", u"-2.00"},        // a text section is no negative one
     {7, u"@", u"7"},
     {150, u"[>=100]0;0.00", u"150"},
     // Dates and times: names, 12-hour clocks at their turns, rounding to the second.
