@@ -359,6 +359,7 @@ TEST_F(SendPane, GroupsChooseTheirScreensOnce) {
   for (std::int32_t number : {1, 2, 3}) Screen(number, kSendByUsbDisk);
   pane_.FillGroupList();
   EXPECT_EQ(pane_.Screens().GetItemCount(), 3);
+  EXPECT_EQ(pane_.GroupList().item(0)->text(), Text(1020));  // all screens
 
   // With no group yet the editor's buttons change nothing.
   answer_ = [](QDialog& dialog) {
