@@ -210,6 +210,13 @@ TEST_F(DeviceCommands, ThePowerScheduleIsSentOrCancelled) {
   EXPECT_EQ(std::tuple(dialog.SlotRow(0).start->time(), dialog.SlotRow(0).end->time(),
                        dialog.SlotRow(1).start->time()),
             std::tuple(QTime(23, 59), QTime(0, 30), QTime(5, 0)));
+  // The stored choice shows: off, then on.
+  EXPECT_TRUE(dialog.ScheduleOffRadio().isChecked());
+  Screen().IsTimeOnOff = 1;
+  dialog.LoadFromScreen(Screen());
+  EXPECT_TRUE(dialog.ScheduleOnRadio().isChecked());
+  Screen().IsTimeOnOff = 0;
+  dialog.LoadFromScreen(Screen());
   EXPECT_FALSE(dialog.SlotRow(0).check->isEnabled());
   const auto text = [](int key) {
     return ReadLangText(QStringLiteral("IDD_TIMEONOFF_DIALOG"), key);
