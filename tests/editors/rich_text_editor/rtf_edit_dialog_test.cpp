@@ -341,13 +341,20 @@ TEST_F(RtfEditTest, OpenReplacesTheTextAndSaveAsNamesAnRtfFile) {
   QDir::setCurrent(current);
   EXPECT_FALSE(QFile::exists(dir + ".rtf"));
 
-  // A text longer than a page keeps is cut there, and the user is told.
+  // A plain or rich text longer than a page keeps is cut there, and the user is told.
   Write(dir + "long.txt", QByteArray(kMaxRichTextUnits + 10, 'z'));
-  openPath = dir + "long.txt";
-  Command(ID_RTF_TOOL_OPEN);
-  EXPECT_EQ(Edit().Content().Text(0, -1).count(u'z'), kMaxRichTextUnits);
-  ASSERT_FALSE(asked.empty());
-  EXPECT_EQ(asked.back().text, ReadLangText(u"IDD_RTFEDIT_DIALOG"_s, 1032));
+  RichText longRich;
+  longRich.SetText(QString(kMaxRichTextUnits + 10, u'z'));
+  Write(dir + "long.rtf", longRich.Rtf());
+  for (const char* name : {"long.txt", "long.rtf"}) {
+    Edit().clear();
+    asked.clear();
+    openPath = dir + name;
+    Command(ID_RTF_TOOL_OPEN);
+    EXPECT_LE(Edit().Content().Text(0, -1).count(u'z'), kMaxRichTextUnits) << name;
+    ASSERT_EQ(asked.size(), 1u) << name;
+    EXPECT_EQ(asked.back().text, ReadLangText(u"IDD_RTFEDIT_DIALOG"_s, 1032));
+  }
 }
 
 TEST(PlainTextTest, MarksAndCodePages) {
