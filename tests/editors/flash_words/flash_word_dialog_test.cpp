@@ -195,6 +195,14 @@ TEST_F(FlashWordsTest, DeleteOrderAndApplyToAll) {
   Command(ID_FLASH_WORDS_DELETE);  // the last: the one before it is loaded
   EXPECT_EQ(Flash().List().currentRow(), 1);
   EXPECT_EQ(canvas.Take(), (std::vector<Message>{Show(-2), Show(1)}));
+
+  // Hidden, the page lets go of the area's items: no command reaches them.
+  Flash().window()->show();
+  Flash().show();
+  ASSERT_TRUE(Flash().isVisible());
+  Flash().hide();
+  Command(ID_FLASH_WORDS_ADD);
+  EXPECT_EQ(Items().size(), 2u);
 }
 
 TEST_F(FlashWordsTest, ClearAsksAndCancelKeepsEveryItem) {
