@@ -20,6 +20,7 @@
 #include "model/settings/lang_sections.h"
 #include "model/settings/ui/dlg_lang_text.h"
 #include "tests/editors/page_fixture.h"
+#include "tests/support/cut_texts.h"
 #include "tests/support/screenshot.h"
 
 namespace {
@@ -248,6 +249,9 @@ TEST_F(BackgroundPageTest, TheCheckEnablesTheControlsAndKeepsTheItems) {
   Back().ApplyLanguage();
   EXPECT_EQ(Back().List().item(0)->text(), QStringLiteral("内置背景3"));
   EXPECT_EQ(Back().SpeedList().currentIndex(), 9);
+  EXPECT_EQ(WrongTexts(Back(), {{CBackDialog::kUseCheckId, "IDD_BACK_DIALOG", 1000},
+                                {CBackDialog::kSpeedLabelId, "IDD_BACK_DIALOG", 1001}}),
+            "");
   const auto text = [](const QString& section, int key) { return ReadLangText(section, key); };
   EXPECT_EQ(Back().SpeedList().itemText(0),
             QStringLiteral("1(%1)").arg(text(lang_section::IDD_BORDER_DIALOG, 1011)));
