@@ -134,6 +134,7 @@ TEST_F(AreaPageTest, SpinsWriteAtOnceAndSizeEditsReloadTheCanvasOnce) {
   Field(CAreaSetDialog::kWidth).UpButton().click();
   EXPECT_EQ(AreaPage().PendingReloadMs(), 2000u);
   EXPECT_EQ(Rect(), QRect(11, 9, 31, 12));
+  EXPECT_EQ(Field(CAreaSetDialog::kWidth).Edit().text(), QStringLiteral("31"));
 
   // The canvas moved the area and asks the page to show it.
   area->AreaRect_Left = 50;
