@@ -282,6 +282,14 @@ def write_damaged(folder):
             if kind == 0x0085:
                 struct.pack_into("<I", data, 0, struct.unpack_from("<I", data)[0] - 1)
 
+    def cut_xf(records):  # a cell format ends before its number format; offsets kept true
+        xf = next(r for r in records if r[0] == 0x00E0)
+        removed = len(xf[1]) - 3
+        xf[1] = xf[1][:3]
+        for kind, data in records:
+            if kind == 0x0085:
+                struct.pack_into("<I", data, 0, struct.unpack_from("<I", data)[0] - removed)
+
     def sheet_past_bof(records):  # the sheet's offset names its BOF's second record
         sheet = next(d for k, d in records if k == 0x0085)
         bof_length = len(records[first_sheet(records)][1])
@@ -289,7 +297,7 @@ def write_damaged(folder):
 
     for name, spoil in [("string", cut_string), ("runs", runs_past), ("number", cut_number),
                         ("mulrk", odd_mulrk), ("datemode", cut_date_mode),
-                        ("sheet", sheet_past_bof)]:
+                        ("sheet", sheet_past_bof), ("xf", cut_xf)]:
         save(name, spoil)
 
     # The stream ends inside the header of the first sheet's second record.
