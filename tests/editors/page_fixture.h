@@ -2,8 +2,6 @@
 // What the property page tests share: the project page over a project of one screen
 // with one program and one area, and a canvas that records what it is sent.
 
-#include <QAbstractButton>
-#include <QLabel>
 #include <QTreeWidget>
 
 #include <memory>
@@ -26,20 +24,6 @@ namespace editortest {
 
 using testsupport::Message;
 using testsupport::RecordingWindow;
-
-// The first control (id, text number) of the page that does not show its text of the
-// section; 0 when all do.
-template <std::size_t N>
-int WrongLangText(QWidget& page, const QString& section, const int (&texts)[N][2]) {
-  for (const auto& [id, number] : texts) {
-    QWidget* control = FindControl(&page, id);
-    auto* label = qobject_cast<QLabel*>(control);
-    auto* button = qobject_cast<QAbstractButton*>(control);
-    const QString shown = label ? label->text() : button ? button->text() : QString();
-    if (shown != ReadLangText(section, number)) return id;
-  }
-  return 0;
-}
 
 // An area's rectangle, its right and bottom excluded.
 inline QRect RectOf(const AreaRecord& area) {

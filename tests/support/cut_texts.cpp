@@ -124,3 +124,9 @@ std::string WrongTexts(QWidget& root, std::initializer_list<ControlText> texts) 
 std::string WrongTips(QWidget& root, std::initializer_list<ControlText> tips) {
   return Wrong(root, tips, ShownTip);
 }
+
+QStringList LabelTexts(const QWidget& root) {
+  QStringList texts;
+  for (const QLabel* label : root.findChildren<const QLabel*>()) texts << label->text();
+  return texts;
+}

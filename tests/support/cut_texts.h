@@ -35,3 +35,7 @@ using ControlText = std::tuple<int, const char*, int>;
 // "; "; empty when all are as the file says.
 std::string WrongTexts(QWidget& root, std::initializer_list<ControlText> texts);
 std::string WrongTips(QWidget& root, std::initializer_list<ControlText> tips);
+
+// The texts of the labels under root, in the order they were made: for labels without
+// an id.
+QStringList LabelTexts(const QWidget& root);

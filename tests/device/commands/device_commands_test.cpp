@@ -133,8 +133,7 @@ TEST_F(DeviceCommands, BrightnessIsSentFixedOrByTime) {
   for (int slot = 0; slot < kScheduleSlots; ++slot) {  // keys 1005-1007
     EXPECT_EQ(dialog.SlotRow(slot).check->text(), word(1005 + slot));
   }
-  QStringList labels;
-  for (const QLabel* label : dialog.findChildren<QLabel*>()) labels << label->text();
+  const QStringList labels = LabelTexts(dialog);
   for (int key : {1002, 1003, 1004, 1008, 1009}) EXPECT_TRUE(labels.contains(word(key))) << key;
   EXPECT_EQ(std::tuple(dialog.SendButton().text(), dialog.CancelScheduleButton().text(),
                        dialog.windowTitle()),
@@ -224,8 +223,7 @@ TEST_F(DeviceCommands, ThePowerScheduleIsSentOrCancelled) {
   for (int slot = 0; slot < kScheduleSlots; ++slot) {  // keys 1005-1007
     EXPECT_EQ(dialog.SlotRow(slot).check->text(), text(1005 + slot));
   }
-  QStringList labels;
-  for (const QLabel* label : dialog.findChildren<QLabel*>()) labels << label->text();
+  const QStringList labels = LabelTexts(dialog);
   EXPECT_TRUE(labels.contains(text(1003)) && labels.contains(text(1004)));
   EXPECT_EQ(std::tuple(dialog.SendButton().text(), dialog.ScheduleOnRadio().text(),
                        dialog.ScheduleOffRadio().text(), dialog.windowTitle()),

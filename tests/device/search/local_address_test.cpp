@@ -3,7 +3,6 @@
 // place of nmcli (the real one is never run: a namespace does not fence it).
 #include <QDir>
 #include <QFile>
-#include <QLabel>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -191,9 +190,7 @@ TEST_F(LocalAddressDialog, ASuccessfulChangeIsReportedAndCloses) {
   const auto text = [](int key) {
     return ReadLangText(QStringLiteral("IDD_LOCALIPSET_DIALOG"), key);
   };
-  QStringList labels;
-  for (const QLabel* label : dialog->findChildren<QLabel*>()) labels << label->text();
-  EXPECT_EQ(labels.mid(0, 5),  // then the address edits' dots
+  EXPECT_EQ(LabelTexts(*dialog).mid(0, 5),  // then the address edits' dots
             (QStringList{text(1000), text(1001), text(1002), text(1003), text(1004)}));
   EXPECT_EQ(WrongTexts(*dialog, {{1, "IDD_LOCALIPSET_DIALOG", 1005}, {2, "PUBLIC", 1001}}), "");
   EXPECT_EQ(dialog->windowTitle(), text(1000));

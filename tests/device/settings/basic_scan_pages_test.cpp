@@ -430,8 +430,7 @@ TEST_F(ScreenPages, TheScanPageChoosesAndSendsTheScan) {
   EXPECT_EQ(std::tuple(Scan().RowOrderList().itemText(0), Scan().RowOrderList().itemText(1),
                        Scan().SendButton().text()),
             std::tuple(pageText(1011), pageText(1012), pageText(1014)));
-  QStringList optionLabels;
-  for (const QLabel* label : Scan().findChildren<QLabel*>()) optionLabels << label->text();
+  const QStringList optionLabels = LabelTexts(Scan());
   EXPECT_TRUE(optionLabels.contains(pageText(1010)) && optionLabels.contains(pageText(1013)))
       << optionLabels.join(u'|').toStdString();
   // Each group lists the names of its own keys, numbered from 1.

@@ -13,6 +13,7 @@
 #include "editors/area_rect/area_set_dialog.h"
 #include "model/settings/ui/dlg_lang_text.h"
 #include "tests/editors/page_fixture.h"
+#include "tests/support/cut_texts.h"
 #include "tests/support/screenshot.h"
 
 namespace {
@@ -162,10 +163,12 @@ TEST_F(AreaPageTest, NameRenamesTheItemAndLanguageAndPaint) {
               std::pair(ids[field][0], ids[field][1]))
         << field;
   }
-  const int texts[][2] = {{1456, 1000}, {1457, 1001}, {1458, 1002}};
+  constexpr char kSection[] = "IDD_AREASET_DIALOG";
   SelectLanguageFile(1);
   AreaPage().ApplyLanguage();
-  EXPECT_EQ(editortest::WrongLangText(AreaPage(), QStringLiteral("IDD_AREASET_DIALOG"), texts), 0);
+  EXPECT_EQ(WrongTexts(AreaPage(),
+                       {{1456, kSection, 1000}, {1457, kSection, 1001}, {1458, kSection, 1002}}),
+            "");
   SelectLanguageFile(2);
   AreaPage().ApplyLanguage();
 

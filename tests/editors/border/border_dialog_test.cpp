@@ -18,6 +18,7 @@
 #include "model/settings/lang_sections.h"
 #include "model/settings/ui/dlg_lang_text.h"
 #include "tests/editors/page_fixture.h"
+#include "tests/support/cut_texts.h"
 #include "tests/support/screenshot.h"
 
 namespace {
@@ -221,9 +222,14 @@ TEST_F(BorderPageTest, PicturesAndTextsInBothLanguages) {
     ReloadAllTexts();  // the page is registered with the project page's texts
     const QString suffix = language == 1 ? QStringLiteral("chinese") : QStringLiteral("english");
     Select(ProgramItem());
-    const int texts[][2] = {{1026, 1000}, {1048, 1001}, {1183, 1002},
-                            {1050, 1003}, {1474, 1004}, {1475, 1005}};
-    EXPECT_EQ(editortest::WrongLangText(Border(), lang_section::IDD_BORDER_DIALOG, texts), 0);
+    constexpr char kSection[] = "IDD_BORDER_DIALOG";
+    EXPECT_EQ(WrongTexts(Border(), {{1026, kSection, 1000},
+                                    {1048, kSection, 1001},
+                                    {1183, kSection, 1002},
+                                    {1050, kSection, 1003},
+                                    {1474, kSection, 1004},
+                                    {1475, kSection, 1005}}),
+              "");
     EXPECT_TRUE(Border().DazzleRadio().isChecked());
     EXPECT_EQ(std::tuple(Border().Styles(0).isEnabled(), Border().ColorButton().isEnabled(),
                          Border().Styles(1).isEnabled(), Border().Styles(1).currentIndex(),

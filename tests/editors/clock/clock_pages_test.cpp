@@ -18,6 +18,7 @@
 #include "editors/clock/time_dialog.h"
 #include "model/settings/lang_sections.h"
 #include "tests/editors/page_fixture.h"
+#include "tests/support/cut_texts.h"
 #include "tests/support/screenshot.h"
 
 namespace {
@@ -206,9 +207,16 @@ TEST_F(ClockPagesTest, AnalogClockKeepsItsSelectionsThroughALanguageSwitch) {
     EXPECT_EQ(page.FaceTypeList().currentIndex(), 1);
     EXPECT_EQ(page.HourMarkTypeList().currentIndex(), 3);
     EXPECT_EQ(page.MinuteMarkTypeList().currentIndex(), 1);
-    const int labels[][2] = {{1476, 1000}, {1477, 1001}, {1478, 1002}, {1479, 1003},
-                             {1480, 1004}, {1481, 1005}, {1482, 1006}, {1483, 1007}};
-    EXPECT_EQ(editortest::WrongLangText(page, lang_section::IDD_CLOCK_DIALOG, labels), 0);
+    constexpr char kSection[] = "IDD_CLOCK_DIALOG";
+    EXPECT_EQ(WrongTexts(page, {{1476, kSection, 1000},
+                                {1477, kSection, 1001},
+                                {1478, kSection, 1002},
+                                {1479, kSection, 1003},
+                                {1480, kSection, 1004},
+                                {1481, kSection, 1005},
+                                {1482, kSection, 1006},
+                                {1483, kSection, 1007}}),
+              "");
     EXPECT_EQ(page.HourMarkSizeList().currentText(), QStringLiteral("3"));
     EXPECT_EQ(page.FaceList().currentText(), QStringLiteral("DejaVu Sans"));
   });
@@ -294,11 +302,25 @@ TEST_F(ClockPagesTest, DigitalClockStoresItsFieldsAndLeavesTypedSizes) {
   Choose(page.TimeFormatList(), 3);
   page.TextEdit().setText(QStringLiteral("Quendra"));
   SaveInBothLanguages(page, QStringLiteral("digital_clock_dialog"), [&page] {
-    const int texts[][2] = {{1485, 1000}, {1486, 1001}, {1487, 1002}, {1488, 1003}, {1243, 1004},
-                            {1097, 1005}, {1244, 1006}, {1099, 1007}, {1245, 1008}, {1246, 1009},
-                            {1247, 1010}, {1489, 1011}, {1248, 1012}, {1249, 1013}, {1490, 1014},
-                            {1491, 1015}, {1492, 1016}};
-    EXPECT_EQ(editortest::WrongLangText(page, lang_section::IDD_DIGITALCLOCK_DIALOG, texts), 0);
+    constexpr char kSection[] = "IDD_DIGITALCLOCK_DIALOG";
+    EXPECT_EQ(WrongTexts(page, {{1485, kSection, 1000},
+                                {1486, kSection, 1001},
+                                {1487, kSection, 1002},
+                                {1488, kSection, 1003},
+                                {1243, kSection, 1004},
+                                {1097, kSection, 1005},
+                                {1244, kSection, 1006},
+                                {1099, kSection, 1007},
+                                {1245, kSection, 1008},
+                                {1246, kSection, 1009},
+                                {1247, kSection, 1010},
+                                {1489, kSection, 1011},
+                                {1248, kSection, 1012},
+                                {1249, kSection, 1013},
+                                {1490, kSection, 1014},
+                                {1491, kSection, 1015},
+                                {1492, kSection, 1016}}),
+              "");
   });
 }
 
@@ -367,10 +389,20 @@ TEST_F(ClockPagesTest, CountdownStoresItsTargetUnitsAndFormats) {
 
   page.TextEdit().setText(QStringLiteral("Quendra"));
   SaveInBothLanguages(page, QStringLiteral("time_dialog"), [&page] {
-    const int texts[][2] = {{1533, 1000}, {1534, 1001}, {1535, 1002}, {1098, 1003},
-                            {1100, 1004}, {1101, 1005}, {1102, 1006}, {1536, 1007},
-                            {1055, 1008}, {1056, 1009}, {1537, 1010}, {1538, 1011}};
-    EXPECT_EQ(editortest::WrongLangText(page, lang_section::IDD_TIME_DIALOG, texts), 0);
+    constexpr char kSection[] = "IDD_TIME_DIALOG";
+    EXPECT_EQ(WrongTexts(page, {{1533, kSection, 1000},
+                                {1534, kSection, 1001},
+                                {1535, kSection, 1002},
+                                {1098, kSection, 1003},
+                                {1100, kSection, 1004},
+                                {1101, kSection, 1005},
+                                {1102, kSection, 1006},
+                                {1536, kSection, 1007},
+                                {1055, kSection, 1008},
+                                {1056, kSection, 1009},
+                                {1537, kSection, 1010},
+                                {1538, kSection, 1011}}),
+              "");
   });
 }
 

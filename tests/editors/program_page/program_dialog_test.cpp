@@ -14,6 +14,7 @@
 #include "editors/program_page/program_dialog.h"
 #include "model/settings/ui/dlg_lang_text.h"
 #include "tests/editors/page_fixture.h"
+#include "tests/support/cut_texts.h"
 #include "tests/support/screenshot.h"
 
 namespace {
@@ -173,15 +174,18 @@ TEST_F(ProgramPageTest, NameLanguageAndPaint) {
   QTest::keyClicks(&ProgramPage().NameEdit(), QString(70, u'n'));
   EXPECT_EQ(ProgramPage().NameEdit().text().size(), 63);
 
-  const int texts[][2] = {{1075, 1000}, {1076, 1001}, {1077, 1002}, {1078, 1003}, {1521, 1004},
-                          {1522, 1005}, {1073, 1006}, {1027, 1007}, {1069, 1008}, {1070, 1009},
-                          {1028, 1010}, {1071, 1011}, {1072, 1012}, {1031, 1013}, {1058, 1014},
-                          {1059, 1015}, {1060, 1016}, {1061, 1017}, {1062, 1018}, {1063, 1019},
-                          {1064, 1020}};
+  constexpr char kSection[] = "IDD_PROGRAM_DIALOG";
   SelectLanguageFile(1);
   ProgramPage().ApplyLanguage();
-  EXPECT_EQ(editortest::WrongLangText(ProgramPage(), QStringLiteral("IDD_PROGRAM_DIALOG"), texts),
-            0);
+  EXPECT_EQ(WrongTexts(ProgramPage(),
+                       {{1075, kSection, 1000}, {1076, kSection, 1001}, {1077, kSection, 1002},
+                        {1078, kSection, 1003}, {1521, kSection, 1004}, {1522, kSection, 1005},
+                        {1073, kSection, 1006}, {1027, kSection, 1007}, {1069, kSection, 1008},
+                        {1070, kSection, 1009}, {1028, kSection, 1010}, {1071, kSection, 1011},
+                        {1072, kSection, 1012}, {1031, kSection, 1013}, {1058, kSection, 1014},
+                        {1059, kSection, 1015}, {1060, kSection, 1016}, {1061, kSection, 1017},
+                        {1062, kSection, 1018}, {1063, kSection, 1019}, {1064, kSection, 1020}}),
+            "");
   SelectLanguageFile(2);
   ProgramPage().ApplyLanguage();
 
