@@ -1,0 +1,35 @@
+// The project page's property pages before anything is chosen: every control of each,
+// worked as a user could, acts on no record.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "model/project/project_file.h"
+#include "tests/editors/page_fixture.h"
+#include "tests/support/poke_controls.h"
+
+namespace {
+
+using EmptyPages = editortest::PageTest;
+
+QByteArray SavedProject() {
+  const QString path = QDir::temp().filePath(QStringLiteral("empty_pages.xml"));
+  QFile file(path);
+  const bool saved = SaveProjectXml(path) == 1 && file.open(QIODevice::ReadOnly);
+  const QByteArray bytes = saved ? file.readAll() : QByteArray();
+  file.remove();
+  return bytes;
+}
+
+TEST_F(EmptyPages, NoControlActsWithoutItsRecord) {
+  Open(64, 32, 0);
+  const QByteArray before = SavedProject();
+  ASSERT_FALSE(before.isEmpty());
+  for (int slot = static_cast<int>(PageSlot::Program); slot < kPageCount; ++slot) {
+    EXPECT_GT(testsupport::PokeEveryControl(page->Page(static_cast<PageSlot>(slot))), 7) << slot;
+    EXPECT_EQ(SavedProject(), before) << slot;
+  }
+}
+
+}  // namespace

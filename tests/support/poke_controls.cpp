@@ -1,0 +1,63 @@
+#include "tests/support/poke_controls.h"
+
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+
+namespace testsupport {
+
+namespace {
+
+// Works one control; false for a kind of control that takes no input here.
+bool Poke(QWidget& control) {
+  if (auto* button = qobject_cast<QAbstractButton*>(&control)) {
+    button->click();
+  } else if (auto* list = qobject_cast<QComboBox*>(&control)) {
+    for (int i = 0; i < list->count(); ++i) {
+      list->setCurrentIndex(i);
+      emit list->activated(i);
+    }
+  } else if (auto* edit = qobject_cast<QLineEdit*>(&control)) {
+    if (edit->isReadOnly()) return false;
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("7"));
+    emit edit->editingFinished();
+  } else if (qobject_cast<QTextEdit*>(&control) || qobject_cast<QPlainTextEdit*>(&control)) {
+    QTest::keyClicks(&control, QStringLiteral("7"));
+  } else if (auto* slider = qobject_cast<QAbstractSlider*>(&control)) {
+    slider->setValue(slider->maximum());
+  } else {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int PokeEveryControl(QWidget& window) {
+  // Modal windows run their own loop, in which this timer still fires.
+  QTimer dismiss;
+  QObject::connect(&dismiss, &QTimer::timeout, [] {
+    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) modal->reject();
+  });
+  dismiss.start(0);
+  std::vector<QPointer<QWidget>> controls;
+  for (QWidget* control : window.findChildren<QWidget*>()) controls.emplace_back(control);
+  int worked = 0;
+  for (const QPointer<QWidget>& control : controls) {
+    if (control && control->isEnabled() && Poke(*control)) ++worked;
+  }
+  QCoreApplication::processEvents();
+  return worked;
+}
+
+}  // namespace testsupport

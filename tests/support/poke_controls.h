@@ -1,0 +1,15 @@
+#pragma once
+// Works every enabled control of a window once, as a user could, for the tests of a
+// window with nothing to act on (no screen, area, row or cell): nothing may crash and
+// nothing may change.
+
+#include <QWidget>
+
+namespace testsupport {
+
+// Clicks each button, chooses each entry of each list, types a digit into each edit
+// and moves each slider to its end; every modal window or popup this opens is
+// dismissed as it opens. Answers how many controls were worked.
+int PokeEveryControl(QWidget& window);
+
+}  // namespace testsupport
