@@ -1,6 +1,7 @@
 #include "tests/support/poke_controls.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QApplication>
 #include <QComboBox>
@@ -11,6 +12,9 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+
+#include <algorithm>
+#include <vector>
 
 namespace testsupport {
 
@@ -32,6 +36,10 @@ bool Poke(QWidget& control) {
     emit edit->editingFinished();
   } else if (qobject_cast<QTextEdit*>(&control) || qobject_cast<QPlainTextEdit*>(&control)) {
     QTest::keyClicks(&control, QStringLiteral("7"));
+  } else if (auto* view = qobject_cast<QAbstractItemView*>(&control); view && view->model()) {
+    for (int row = 0; row < view->model()->rowCount(); ++row) {
+      view->setCurrentIndex(view->model()->index(row, 0));
+    }
   } else if (auto* slider = qobject_cast<QAbstractSlider*>(&control)) {
     slider->setValue(slider->maximum());
   } else {
@@ -42,7 +50,7 @@ bool Poke(QWidget& control) {
 
 }  // namespace
 
-int PokeEveryControl(QWidget& window) {
+int PokeEveryControl(QWidget& window, std::initializer_list<const QWidget*> leftAlone) {
   // Modal windows run their own loop, in which this timer still fires.
   QTimer dismiss;
   QObject::connect(&dismiss, &QTimer::timeout, [] {
@@ -54,7 +62,10 @@ int PokeEveryControl(QWidget& window) {
   for (QWidget* control : window.findChildren<QWidget*>()) controls.emplace_back(control);
   int worked = 0;
   for (const QPointer<QWidget>& control : controls) {
-    if (control && control->isEnabled() && Poke(*control)) ++worked;
+    if (control && control->isEnabled() && std::ranges::count(leftAlone, control) == 0 &&
+        Poke(*control)) {
+      ++worked;
+    }
   }
   QCoreApplication::processEvents();
   return worked;

@@ -12,6 +12,8 @@
 #include "controls/shell/program_messages.h"
 #include "controls/shell/window_globals.h"
 #include "device/common/device_icons.h"
+#include "device/settings/communication_ids.h"
+#include "device/settings/communication_set_dialog.h"
 #include "device/settings/screen_param_dialog.h"
 #include "device/settings/screen_param_ids.h"
 #include "device/settings/screen_tabs.h"
@@ -23,6 +25,7 @@
 #include "model/project/project_window.h"
 #include "model/settings/lang_text.h"
 #include "tests/app/app_fixture.h"
+#include "tests/support/poke_controls.h"
 #include "tests/support/recording_window.h"
 #include "tests/support/screenshot.h"
 
@@ -147,6 +150,22 @@ TEST_F(ScreenParamPane, SelectingLoadsAScreenWithoutChangingIt) {
   QTest::mouseClick(pane->Button(IDC_ADD_SCREEN), Qt::LeftButton);
   EXPECT_EQ(std::tuple(ScreenList.size(), CurrentScreenNo, frame.Take().size()),
             std::tuple(std::size_t{3}, 30, std::size_t{0}));
+  // Pages pointed at no screen change none with any control (the search, which needs
+  // none, is left alone: it would go out on the network).
+  before.clear();
+  for (const ScreenRecord& screen : ScreenList) before.push_back(Bytes(screen));
+  Forget();
+  auto& link =
+      static_cast<CCommunicationSetDialog&>(pane->Page(CScreenParamDialog::kCommunicationPage));
+  for (int page = CScreenParamDialog::kCommunicationPage; page <= CScreenParamDialog::kScanPage;
+       ++page) {
+    pane->Page(page).LoadScreen(nullptr);
+    EXPECT_GT(testsupport::PokeEveryControl(pane->Page(page), {&link.Button(IDC_LINK_SEARCH)}), 5)
+        << page;
+  }
+  for (int index = 0; index < 3; ++index) EXPECT_EQ(Bytes(Screen(index)), before[index]) << index;
+  EXPECT_EQ(std::tuple(ScreenList.size(), order.size()),
+            std::tuple(std::size_t{3}, std::size_t{0}));
 }
 
 TEST_F(ScreenParamPane, AddedAndFoundScreensAreListedSelectedAndRooted) {
