@@ -27,6 +27,7 @@
 #include "tests/support/card_settings_codec.h"
 #include "tests/support/cut_texts.h"
 #include "tests/support/eventually.h"
+#include "tests/support/poke_controls.h"
 #include "tests/support/recording_window.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/settings_card.h"
@@ -391,15 +392,12 @@ TEST_F(LogoPane, ListAddsAndDeletesLogosWithTheirFiles) {
   EXPECT_TRUE(QFile::exists(AppFilePath(AppFolder::UserData, QString(otherGuid + ".rtf"))));
   EXPECT_TRUE(screen->LogoFiles.empty());
 
-  // Opened with no current screen: no logo is added, deleted or given a stay anywhere.
+  // Opened with no current screen: no control adds, deletes or changes a logo anywhere.
   Close();
   CurrentScreenNo = -1;
   Open();
   chosen = {Picture("a.png")};
-  Pane().OnAddPicture();
-  Pane().OnAddRtfLogo();
-  Pane().OnDeleteLogo();
-  dynamic_cast<DigitSpinEdit&>(*FindControl(&Pane(), IDC_LOGO_STAY_SPIN)).UpButton().click();
+  EXPECT_GT(testsupport::PokeEveryControl(Pane()), 15);
   EXPECT_EQ(Pane().LogoList().count(), 0);
   EXPECT_TRUE(screen->LogoFiles.empty());
 }
