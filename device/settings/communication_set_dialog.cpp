@@ -121,7 +121,7 @@ void CCommunicationSetDialog::resizeEvent(QResizeEvent* event) {
   direct_->setGeometry(kRightLabelLeft, kTop + 32, right - kRightLabelLeft, kRowHeight);
   ipLabel_->setGeometry(kLabelLeft, kLinkRow, kFieldLeft - kLabelLeft - 4, kRowHeight);
   ip_->setGeometry(kFieldLeft, kLinkRow, 180, kRowHeight);
-  directText_->setGeometry(kLabelLeft, kLinkRow - 6, right - kLabelLeft, 2 * kRowHeight);
+  directText_->setGeometry(kLabelLeft, kLinkRow - 6, right - kLabelLeft, 2 * kRowHeight - 2);
   portLabel_->setGeometry(kLabelLeft, kLinkRow, kFieldLeft - kLabelLeft - 4, kRowHeight);
   port_->setGeometry(kFieldLeft, kLinkRow, 180, kRowHeight);
   baudLabel_->setGeometry(kRightLabelLeft, kLinkRow, kRightFieldLeft - kRightLabelLeft - 4,

@@ -3,6 +3,7 @@
 // place of nmcli (the real one is never run: a namespace does not fence it).
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -178,6 +179,9 @@ TEST_F(LocalAddressDialog, ASuccessfulChangeIsReportedAndCloses) {
   ASSERT_EQ(dialog->EntryList().count(), 2);
   EXPECT_EQ(dialog->EntryList().item(1)->text(), QStringLiteral("sea0  10.201.10.1"));
   EXPECT_EQ(dialog->HardwareShown(), QStringLiteral("02-00-00-00-09-01"));
+  for (const QLineEdit* edit : dialog->findChildren<QLineEdit*>()) {  // shown, never edited
+    EXPECT_TRUE(edit->text() != dialog->HardwareShown() || edit->isReadOnly());
+  }
   EXPECT_EQ(dialog->Edit(0).Address(), 0x0AC90901u);
   EXPECT_EQ(dialog->Edit(1).Address(), 0xFFFFFF00u);
   EXPECT_EQ(dialog->Edit(2).Address(), 0x0AC909FEu);

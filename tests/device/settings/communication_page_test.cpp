@@ -151,6 +151,9 @@ TEST_F(CommunicationPage, ControlsFollowTheModeAndEditOnlyOnTheUsersChanges) {
   page.ModeList().setCurrentRow(0);  // network, direct cable
   EXPECT_EQ(screen.SendType, kSendByNetwork);
   EXPECT_TRUE(Shown(page.DirectText()) && page.DirectRadio().isChecked());
+  EXPECT_EQ(CutTextsInTranslations(
+                *pane, [this] { pane->ApplyLanguage(); }, QStringLiteral("communication_direct")),
+            "");
   EXPECT_FALSE(Shown(page.IpEdit()) || Shown(Label(1005)) || Shown(page.PortList()));
   page.FixedIpRadio().click();
   EXPECT_EQ(screen.NetworkType, 0);

@@ -122,7 +122,7 @@ const struct {
     {2.5, u"0.00;-0;0;@;0", u"2.5"},  // a fifth section: not read, General
     {-2, u"0.00;@", u"-2.00"},        // a text section is no negative one
     {7, u"@", u"7"},
-    {150, u"[>=100]0;0.00", u"150"},
+    {1.5, u"[>=1005]0.00;0", u"1.5"},  // ends as a palette colour's name would
     // Dates and times: names, 12-hour clocks at their turns, rounding to the second.
     {kDec31, u"m/d/yyyy", u"12/31/2024"},
     {kDec31, u"d-mmm-yy", u"31-Dec-24"},
