@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include "controls/buttons/button_qx.h"
 #include "controls/color/color_picker.h"
@@ -132,7 +133,14 @@ TEST_F(GridEditTest, NewInsertedAndDeletedRowsAndColumns) {
                        dialog->ToggleButton(CGridEditDialog::kCentre).GetCheck()),
             std::tuple(u"8"_s, 1, 0));
   Command(ID_GRID_NEW);
-  ASSERT_EQ(Grid().GetRowCount(), 4);
+  // No cell chosen: no row or column is deleted, merged or sized.
+  for (const UINT command : {ID_GRID_DELETE_ROWS, ID_GRID_DELETE_COLUMNS, ID_GRID_MERGE}) {
+    Command(command);
+  }
+  dialog->RowHeight().UpButton().click();
+  dialog->ColumnWidth().UpButton().click();
+  ASSERT_EQ(std::pair(Grid().GetRowCount(), Grid().GetColumnCount()), std::pair(4, 4));
+  EXPECT_TRUE(Grid().GetCell(1, 1)->IsNotMerged());
   EXPECT_EQ(Grid().GetCell(2, 2)->GetTextColor(), 255u);
   EXPECT_EQ(Grid().GetCell(2, 2)->GetFormat(), 5u);
   for (int i = 1; i <= 3; ++i) {  // 100 / 3 high and 90 / 3 wide; headers numbered and centred
