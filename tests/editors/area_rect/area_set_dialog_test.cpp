@@ -86,6 +86,12 @@ TEST_F(AreaPageTest, TypedPositionsAndSizesAreClampedAndShown) {
   EXPECT_EQ(Field(CAreaSetDialog::kY).Edit().text(), QStringLiteral("4"));
   Type(CAreaSetDialog::kY, QStringLiteral("31"));  // the bottom within the screen's height
   EXPECT_EQ(Rect(), QRect(2, 30, 96, 8));
+  // An emptied edit leaves the area as it was.
+  for (const CAreaSetDialog::Field field : {CAreaSetDialog::kY, CAreaSetDialog::kHeight}) {
+    Field(field).Edit().selectAll();
+    QTest::keyClick(&Field(field).Edit(), Qt::Key_Backspace);
+  }
+  EXPECT_EQ(Rect(), QRect(2, 30, 96, 8));
 }
 
 TEST_F(AreaPageTest, BorderSizesAndNoBorder) {
