@@ -48,6 +48,20 @@ bool Poke(QWidget& control) {
   return true;
 }
 
+// Enables the control and its disabled parents up to the window; answers those it
+// enabled, to be disabled again.
+std::vector<QPointer<QWidget>> EnableFor(QWidget& control, const QWidget& window) {
+  std::vector<QPointer<QWidget>> enabled;
+  for (QWidget* widget = &control; widget != nullptr && widget != window.parentWidget();
+       widget = widget->parentWidget()) {
+    if (widget->testAttribute(Qt::WA_Disabled)) {
+      widget->setEnabled(true);
+      enabled.emplace_back(widget);
+    }
+  }
+  return enabled;
+}
+
 }  // namespace
 
 int PokeEveryControl(QWidget& window, std::initializer_list<const QWidget*> leftAlone) {
@@ -62,9 +76,11 @@ int PokeEveryControl(QWidget& window, std::initializer_list<const QWidget*> left
   for (QWidget* control : window.findChildren<QWidget*>()) controls.emplace_back(control);
   int worked = 0;
   for (const QPointer<QWidget>& control : controls) {
-    if (control && control->isEnabled() && std::ranges::count(leftAlone, control) == 0 &&
-        Poke(*control)) {
-      ++worked;
+    if (!control || std::ranges::count(leftAlone, control) != 0) continue;
+    const std::vector<QPointer<QWidget>> disabled = EnableFor(*control, window);
+    if (Poke(*control)) ++worked;
+    for (const QPointer<QWidget>& widget : disabled) {
+      if (widget) widget->setEnabled(false);
     }
   }
   QCoreApplication::processEvents();

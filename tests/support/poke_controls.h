@@ -1,7 +1,7 @@
 #pragma once
-// Works every enabled control of a window once, as a user could, for the tests of a
-// window with nothing to act on (no screen, area, row or cell): nothing may crash and
-// nothing may change.
+// Works every control of a window once, for the tests of a window with nothing to act
+// on (no screen, area, row or cell): nothing may crash and nothing may change, even
+// through a control the window disabled for that.
 
 #include <QWidget>
 
