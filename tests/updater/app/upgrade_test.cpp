@@ -109,6 +109,11 @@ TEST_F(UpgradeTest, ForceCloseEndsTheMainProgramInstallsAndStartsTheNewOne) {
   EXPECT_EVENTUALLY_EQ(ReadFile("started.txt").trimmed(),
                        QFileInfo(GetAppDir()).canonicalFilePath().toUtf8());
   EXPECT_EQ(boxes_, QStringList{kCloseBox});  // the start raised no error
+  // The choice's buttons do nothing once the choice is gone.
+  dialog->OnForceCloseButton();
+  dialog->OnConfirmClosedButton();
+  EXPECT_EQ(dialog->State(), kIdle);
+  EXPECT_EQ(boxes_, QStringList{kCloseBox});
 }
 
 // Closed at the choice, the window goes idle and installs nothing; closed while it waits
