@@ -1,11 +1,13 @@
 // The project page's property pages before anything is chosen: every control of each,
-// worked as a user could, acts on no record.
+// worked as a user could, and a late reload or render act on no record.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 
+#include "controls/shell/program_messages.h"
 #include "model/project/project_file.h"
+#include "platform/message_window.h"
 #include "tests/editors/page_fixture.h"
 #include "tests/support/poke_controls.h"
 
@@ -27,7 +29,12 @@ TEST_F(EmptyPages, NoControlActsWithoutItsRecord) {
   const QByteArray before = SavedProject();
   ASSERT_FALSE(before.isEmpty());
   for (int slot = static_cast<int>(PageSlot::Program); slot < kPageCount; ++slot) {
-    EXPECT_GT(testsupport::PokeEveryControl(page->Page(static_cast<PageSlot>(slot))), 7) << slot;
+    QWidget& shown = page->Page(static_cast<PageSlot>(slot));
+    EXPECT_GT(testsupport::PokeEveryControl(shown), 7) << slot;
+    // Nor does a late reload or render.
+    const HWND handle = dynamic_cast<MessageWindow&>(shown).Handle();
+    SendMessage(handle, UM_LOAD_SELECTION, 0, 0);
+    SendMessage(handle, UM_RERENDER_ITEM, 0, 0);
     EXPECT_EQ(SavedProject(), before) << slot;
   }
 }

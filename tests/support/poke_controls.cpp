@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -36,6 +37,10 @@ bool Poke(QWidget& control) {
     emit edit->editingFinished();
   } else if (qobject_cast<QTextEdit*>(&control) || qobject_cast<QPlainTextEdit*>(&control)) {
     QTest::keyClicks(&control, QStringLiteral("7"));
+  } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(&control)) {
+    spin->stepUp();
+    spin->stepDown();
+    emit spin->editingFinished();
   } else if (auto* view = qobject_cast<QAbstractItemView*>(&control); view && view->model()) {
     for (int row = 0; row < view->model()->rowCount(); ++row) {
       view->setCurrentIndex(view->model()->index(row, 0));

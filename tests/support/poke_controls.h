@@ -9,10 +9,10 @@
 
 namespace testsupport {
 
-// Clicks each button, chooses each entry of each list, types a digit into each edit
-// and moves each slider to its end, but for the controls left alone (a search that
-// would go out on the network); every modal window or popup this opens is dismissed as
-// it opens. Answers how many controls were worked.
+// Clicks each button, chooses each entry of each list, types a digit into each edit,
+// steps each spin box up and down and moves each slider to its end, but for the controls left alone
+// (a search that would go out on the network); every modal window or popup this opens is dismissed
+// as it opens. Answers how many controls were worked.
 int PokeEveryControl(QWidget& window, std::initializer_list<const QWidget*> leftAlone = {});
 
 }  // namespace testsupport
