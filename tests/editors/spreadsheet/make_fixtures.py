@@ -146,9 +146,10 @@ def write_far(path):
     book.save(path)
 
 
-def write_compound(path, stream, sector_shift=9, name="Workbook"):
+def write_compound(path, stream, sector_shift=9, name="Workbook", unused_fats=0):
     """A compound file whose root holds stream under name: in the mini stream when it
-    is shorter than 4096 bytes, else in regular sectors."""
+    is shorter than 4096 bytes, else in regular sectors. The header may count more FAT
+    sectors than the file has, listed as free."""
     size, per_sector = 1 << sector_shift, (1 << sector_shift) // 4
     end, fat_mark, difat_mark, free = 0xFFFFFFFE, 0xFFFFFFFD, 0xFFFFFFFC, 0xFFFFFFFF
     sectors = []  # the file's sectors after the header, as bytes
@@ -204,7 +205,8 @@ def write_compound(path, stream, sector_shift=9, name="Workbook"):
     header = (b"\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1" + b"\0" * 16 +
               struct.pack("<HHHHH", 0x3E, 3 if sector_shift == 9 else 4, 0xFFFE, sector_shift, 6) +
               b"\0" * 6 +
-              struct.pack("<IIIIIIIII", 0 if sector_shift == 9 else 1, fats, chains[-1][0], 0, 4096,
+              struct.pack("<IIIIIIIII", 0 if sector_shift == 9 else 1, fats + unused_fats,
+                          chains[-1][0], 0, 4096,
                           chains[1][0] if mini else end, chains[1][1] if mini else 0,
                           difat_first if difats else end, difats) +
               struct.pack("<109I", *(fat_list[:109] + [free] * (109 - min(109, fats)))))
@@ -218,6 +220,9 @@ def write_compound_layouts(folder):
                ("wide_sectors.xls", 12, 9000), ("many_fat_sectors.xls", 9, 237 * 128 * 512)]
     for name, shift, padded in layouts:
         write_compound(f"{folder}/{name}", stream.ljust(padded, b"\0"), shift)
+    # 253 sectors of stream, the directory's and two FAT sectors fill the two FATs
+    # exactly; the header claims a third.
+    write_compound(f"{folder}/unused_fat.xls", stream.ljust(253 * 512, b"\0"), 9, unused_fats=1)
     # Excel 5 and 95 named their workbook stream "Book".
     write_compound(f"{folder}/excel95.xls", stream, 9, "Book")
 
