@@ -126,7 +126,7 @@ TEST_F(UpgradeTest, CloseAtTheChoiceIdlesCloseDuringTheWaitInstalls) {
   auto dialog = Offered();
   dialog->OnUpgradeButton();
   ExpectChoiceShown(*dialog);
-  dialog->close();
+  QTest::keyClick(dialog.get(), Qt::Key_Escape);  // closes as the close button does
   EXPECT_EQ(dialog->State(), kIdle);
   EXPECT_FALSE(dialog->isVisible());
 
