@@ -224,6 +224,14 @@ TEST_F(SendPane, SendsToEveryCheckedScreenAtOnceWithEachRowsOwnResult) {
   EXPECT_EQ(Status(2), Text(1021));  // not a target this time
   pane_.OnScreenOn();                // a setting is not failed by an earlier program's refusal
   EXPECT_EQ(Status(0), Text(1021));
+  // A screen of a colour type the library refuses has no set: its row says so and its
+  // card is sent nothing.
+  files.IsUseBorder = 0;
+  allUnchecked.LedColor = 3;
+  const std::size_t taken = tcpCard.Payloads().size();
+  pane_.OnSend();
+  EXPECT_EQ(tcpCard.Payloads().size(), taken);
+  EXPECT_EQ(Status(0), Text(1024) + GetSendErrorText(KQ_ERR_BAD_HANDLE));
 }
 
 TEST_F(SendPane, SettingsReachEveryTcpAndSerialCard) {
