@@ -297,6 +297,7 @@ TEST_F(FoundCards, RowsAppearWhileTheSearchRunsAndCheckedCardsBecomeScreens) {
   EXPECT_GE(rowsDuringSearch, 1);
   QTreeWidget& results = Page().Results();
   ASSERT_EQ(results.topLevelItemCount(), 3);  // the pausing card answered twice
+  EXPECT_TRUE(Page().Search().Shown(2) && !Page().Search().Shown(3) && !Page().Search().Shown(-1));
   EXPECT_TRUE(Page().Button(IDC_LINK_SEARCH).isEnabled());
   int row = 0;
   while (row < 2 && Cell(row, CCommunicationSetDialog::kModel) != QStringLiteral("KQC10")) ++row;
