@@ -429,6 +429,15 @@ TEST_F(ImageTextTest, DeleteClearAndMoveKeepFilesAndEntriesInStep) {
   emit Text().EffectCombo().activated(6);
   emit Text().SpeedCombo().activated(3);
   EXPECT_TRUE(canvas.Take().empty());
+
+  // A page whose name is no GUID (a project file's) names no file to delete.
+  const QString kept = AppFilePath(AppFolder::UserData, u"kept.rtf"_s);
+  ASSERT_TRUE(QFile(kept).open(QIODevice::WriteOnly));
+  Command(ID_IMAGE_TEXT_ADD_TEXT);
+  CopyBoundedText(Pages()[0].guid, u"kept"_s);
+  Command(ID_IMAGE_TEXT_DELETE);
+  EXPECT_TRUE(Pages().empty());
+  EXPECT_TRUE(QFile::exists(kept));
 }
 
 TEST_F(ImageTextTest, EditRenamesTheEntryAndRendersAgain) {
