@@ -390,6 +390,13 @@ TEST_F(LogoPane, ListAddsAndDeletesLogosWithTheirFiles) {
   Pane().OnDeleteLogo();
   EXPECT_EQ(Pane().LogoList().currentRow(), -1);
   EXPECT_TRUE(QFile::exists(AppFilePath(AppFolder::UserData, QString(otherGuid + ".rtf"))));
+  // Nor does a rich-text logo's name that is no GUID (a project file's).
+  const QString kept = AppFilePath(AppFolder::UserData, QStringLiteral("kept.rtf"));
+  ASSERT_TRUE(QFile(kept).open(QIODevice::WriteOnly));
+  Pane().OnAddRtfLogo();
+  ASSERT_TRUE(CopyBoundedText(screen->LogoFiles[0].guid, u"kept"));
+  Pane().OnDeleteLogo();
+  EXPECT_TRUE(QFile::exists(kept));
   EXPECT_TRUE(screen->LogoFiles.empty());
 
   // Opened with no current screen: no control adds, deletes or changes a logo anywhere.
