@@ -156,6 +156,10 @@ TEST_F(PackageInstallTest, DamagedOrOversizedPackagesChangeNothing) {
   EXPECT_EQ(InstallPackage(QString(32, u'0'), options_, nullptr), InstallResult::DigestMismatch);
   EXPECT_EQ(InstallPackage(QString(), options_, nullptr), InstallResult::DigestMismatch);
   ExpectUnchanged("digest");
+  // As many entries and bytes as allowed: installed.
+  EXPECT_EQ(
+      Install({File("1", QByteArray(100, 'a')), File("2", QByteArray(99, 'b')), File("3", "c")}),
+      InstallResult::Installed);
 }
 
 TEST_F(PackageInstallTest, CutArchiveIsRefused) {
