@@ -125,6 +125,14 @@ std::string WrongTips(QWidget& root, std::initializer_list<ControlText> tips) {
   return Wrong(root, tips, ShownTip);
 }
 
+std::string WrongIds(QWidget& root, std::initializer_list<std::pair<int, const QWidget*>> ids) {
+  QStringList wrong;
+  for (const auto& [id, control] : ids) {
+    if (FindControl(&root, id) != control) wrong << QString::number(id);
+  }
+  return wrong.join(QStringLiteral(", ")).toStdString();
+}
+
 QStringList LabelTexts(const QWidget& root) {
   QStringList texts;
   for (const QLabel* label : root.findChildren<const QLabel*>()) texts << label->text();

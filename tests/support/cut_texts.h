@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <string>
 #include <tuple>
+#include <utility>
 
 // The width of a control's text: plain, without its accelerator mark, or laid out as
 // rich text.
@@ -35,6 +36,10 @@ using ControlText = std::tuple<int, const char*, int>;
 // "; "; empty when all are as the file says.
 std::string WrongTexts(QWidget& root, std::initializer_list<ControlText> texts);
 std::string WrongTips(QWidget& root, std::initializer_list<ControlText> tips);
+
+// The ids of the pairs whose id names another control under root than the pair's, as
+// "id, id"; empty when each names its own.
+std::string WrongIds(QWidget& root, std::initializer_list<std::pair<int, const QWidget*>> ids);
 
 // The texts of the labels under root, in the order they were made: for labels without
 // an id.

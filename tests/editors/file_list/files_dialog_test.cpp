@@ -25,6 +25,7 @@
 #include "render/frame/pak_file.h"
 #include "tests/editors/page_fixture.h"
 #include "tests/sdk/generate/page_test_support.h"
+#include "tests/support/cut_texts.h"
 #include "tests/support/screenshot.h"
 
 namespace {
@@ -279,6 +280,8 @@ TEST_F(FilesPageTest, Screenshots) {
     SelectLanguageFile(language);
     OpenFiles({QStringLiteral("sunrise.png"), QStringLiteral("logo.gif")});
     Files().ApplyLanguage();
+    EXPECT_EQ(WrongIds(Files(), {{1225, &Files().StayEdit().Edit()}, {1226, &Files().StayEdit()}}),
+              "");
     for (const auto& [id, key] : {std::pair{1493, 1000}, {1494, 1001}, {1402, 1002}}) {
       EXPECT_EQ(FindControl(&Files(), id)->property("text"),
                 ReadLangText(QStringLiteral("IDD_FILE_DIALOG"), key));

@@ -188,6 +188,7 @@ TEST_F(ImageTextTest, NewPagesTakeTheirKindsDefaultsAndFiles) {
             "");
   EXPECT_EQ(WrongTips(text, {{1114, "IDD_MAIN_DIALOG", 1016}, {1115, "IDD_MAIN_DIALOG", 1017}}),
             "");
+  EXPECT_EQ(WrongIds(text, {{1225, &text.StayTime().Edit()}, {1226, &text.StayTime()}}), "");
   for (int row : {0, 1, 2, 3, 4}) {
     text.List().setCurrentRow(row);
     EXPECT_EQ(text.EndToEndCheck().isVisibleTo(&text), row == 2) << row;

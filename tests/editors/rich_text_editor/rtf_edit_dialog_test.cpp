@@ -138,6 +138,9 @@ TEST_F(RtfEditTest, OpeningTypingAndThePageFields) {
   EXPECT_EQ(Formats().SizeCombo().currentText(), u"12");
   EXPECT_EQ(dialog->NameEdit().text(), u"Page 1");
   EXPECT_EQ(Edit().GetRect(), QRect(0, 0, 68, 1000));  // the inner width and the inset
+  EXPECT_EQ(
+      WrongIds(*dialog, {{1004, &dialog->LineSpacing().Edit()}, {1176, &dialog->LineSpacing()}}),
+      "");
   // Labels and tooltips by their keys.
   const int labels[][2] = {{1322, 1001}, {1326, 1002}, {1325, 1003}};
   for (const auto& [id, key] : labels) {

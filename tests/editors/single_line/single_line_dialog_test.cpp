@@ -27,6 +27,7 @@
 #include "render/frame/pak_file.h"
 #include "render/text/text_bounds.h"
 #include "tests/editors/page_fixture.h"
+#include "tests/support/cut_texts.h"
 #include "tests/support/screenshot.h"
 
 using namespace Qt::StringLiterals;
@@ -335,6 +336,8 @@ TEST_F(SingleLineTest, Screenshots) {
     ReloadAllTexts();  // every page, the area page too, as a language switch does
     SelectArea(0);
     // Labels and tooltips by their keys.
+    EXPECT_EQ(WrongIds(Line(), {{1199, &Line().StayEdit().Edit()}, {1200, &Line().StayEdit()}}),
+              "");
     for (const auto& [id, section, key] : {std::tuple{1529, "IDD_RTFEDIT_DIALOG", 1001},
                                            {1530, "IDD_IMAGEWORD_DIALOG", 1000},
                                            {1531, "IDD_IMAGEWORD_DIALOG", 1001},

@@ -526,6 +526,11 @@ TEST_F(GridEditTest, TranslationsFit) {
     EXPECT_EQ(GetControlId(&dialog->ColorPicker(CGridEditDialog::Picker(picker))),
               pickerIds[picker]);
   }
+  EXPECT_EQ(WrongIds(*dialog, {{1006, &dialog->RowHeight().Edit()},
+                               {1081, &dialog->RowHeight()},
+                               {1007, &dialog->ColumnWidth().Edit()},
+                               {1082, &dialog->ColumnWidth()}}),
+            "");
   constexpr char kGrid[] = "IDD_GRIDEDIT_DIALOG";
   EXPECT_EQ(WrongTexts(*dialog, {{1420, kGrid, 1001},
                                  {1423, kGrid, 1002},
