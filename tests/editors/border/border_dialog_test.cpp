@@ -17,6 +17,7 @@
 #include "editors/border/border_rules.h"
 #include "model/settings/lang_sections.h"
 #include "model/settings/ui/dlg_lang_text.h"
+#include "render/raster/screen_colors.h"
 #include "tests/editors/page_fixture.h"
 #include "tests/support/cut_texts.h"
 #include "tests/support/screenshot.h"
@@ -239,6 +240,10 @@ TEST_F(BorderPageTest, PicturesAndTextsInBothLanguages) {
     SaveScreenshot(*page, QStringLiteral("border_dialog_program_dazzle_") + suffix);
     Select(AreaItem());
     QComboBox& styles = Border().Styles(0);
+    // Each style's picture is drawn in the screen's two colours.
+    const QImage drawn = BorderStylePicture(0, 3, ScreenColorsOf(1));
+    EXPECT_EQ(styles.itemIcon(3).pixmap(drawn.size()).toImage().convertToFormat(drawn.format()),
+              drawn);
     styles.showPopup();
     QWidget* list = styles.view()->window();
     QImage shot = page->grab().toImage();
