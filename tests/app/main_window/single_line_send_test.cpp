@@ -4,16 +4,19 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QTest>
 #include <QTreeWidget>
 
 #include <set>
 
 #include "app/builder/program_builder.h"
+#include "app/send/send_dialog.h"
 #include "app/tree/main_dialog.h"
 #include "controls/color/color_picker.h"
 #include "controls/rich_edit/rich_edit_ex.h"
 #include "controls/shell/main_window_ids.h"
+#include "controls/shell/pane_ids.h"
 #include "editors/page_parts/char_format_controls.h"
 #include "editors/single_line/single_line_dialog.h"
 #include "model/common/app_paths.h"
@@ -137,6 +140,15 @@ TEST_F(SingleLineSend, TheTypedLineReachesTheCardAsItsFrames) {
     lit.insert(pixels.begin(), pixels.end());
   }
   EXPECT_EQ(lit, (std::set<std::uint8_t>{0, 1, 2}));
+
+  // Sent from the send pane, the line whose frame file is gone is rendered again.
+  ASSERT_TRUE(QFile::remove(PakFramePath(ReadBoundedText(info.guid))));
+  SendMessage(window_->Handle(), WM_COMMAND, ID_TOOLBAR_SEND_TO_SCREENS, 0);
+  auto& pane = static_cast<CSendDialog&>(window_->Pane(kSendPane));
+  pane.Screens().topLevelItem(0)->setCheckState(0, Qt::Checked);
+  pane.OnSend();
+  ASSERT_EQ(card.Payloads().size(), 2u);
+  EXPECT_EQ(card.Payloads()[1], card.Payloads()[0]);
 }
 
 }  // namespace
