@@ -311,6 +311,16 @@ TEST_F(PackageInstallTest, CrashAfterTheThirdRenameIsRecovered) {
   ASSERT_EQ(waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFSIGNALED(status));
   EXPECT_EQ(ReadFile("data/a.txt"), "new a");  // the crash left a half install
+  // A journal cut short is not acted on, and no install starts over it.
+  const QString journal = GetAppDir() + QStringLiteral("UpdateData/install.journal");
+  const QByteArray whole = ReadFile("UpdateData/install.journal");
+  ASSERT_TRUE(QFile::resize(journal, whole.size() / 2));
+  EXPECT_FALSE(RecoverInterruptedInstall());
+  EXPECT_EQ(InstallPackage(md5, options_, nullptr), InstallResult::Interrupted);
+  EXPECT_EQ(ReadFile("data/a.txt"), "new a");
+  QFile restored(journal);
+  ASSERT_TRUE(restored.open(QIODevice::WriteOnly) && restored.write(whole) == whole.size());
+  restored.close();
   EXPECT_TRUE(RecoverInterruptedInstall());
   ExpectUnchanged("recovered");
   EXPECT_TRUE(RecoverInterruptedInstall());  // nothing left to do
