@@ -348,6 +348,9 @@ TEST_F(LogoPane, ListAddsAndDeletesLogosWithTheirFiles) {
     EXPECT_TRUE(IsGuidText(ReadBoundedText(logo.guid))) << i;
   }
 
+  // A picture opens in no text editor.
+  emit Pane().LogoList().itemDoubleClicked(Pane().LogoList().item(2));
+  EXPECT_TRUE(edited.isEmpty());
   // Deleting a picture keeps its file; the entry before it is selected.
   Pane().OnDeleteLogo();
   EXPECT_TRUE(QFile::exists(chosen[2]));
