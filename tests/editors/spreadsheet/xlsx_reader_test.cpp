@@ -176,6 +176,8 @@ TEST_F(XlsxReader, BadInputGivesItsCodeAndNoTexts) {
   badStyles.styles = "<numFmts><numFmt numFmtId=\"164\"</numFmts>";
   std::vector<ZipPart> noSheetPart = Parts(good);
   noSheetPart.erase(noSheetPart.begin() + 2);
+  std::vector<ZipPart> cutRelationships = Parts(good);  // the package's own, cut short
+  cutRelationships[0].data.chop(10);
   std::vector<ZipPart> noSheets = Parts(good);
   noSheets[1].data = "<workbook xmlns=\"" + kMain + "\"><sheets/></workbook>";
 
@@ -199,6 +201,7 @@ TEST_F(XlsxReader, BadInputGivesItsCodeAndNoTexts) {
       {Write(Parts(badStrings)), SpreadsheetError::Damaged},
       {Write(Parts(badStyles)), SpreadsheetError::Damaged},
       {Write(noSheetPart), SpreadsheetError::Damaged},
+      {Write(cutRelationships), SpreadsheetError::Damaged},
       {truncated, SpreadsheetError::Damaged},
       {Write(noWorkbook), SpreadsheetError::NotSpreadsheet},
       {Write(noSheets), SpreadsheetError::NoWorksheet},
