@@ -61,8 +61,9 @@ bool BuildAddresses(const emu::NetworkNamespace& space) {
 TEST(LocalAddresses, EntriesOfANamespaceByInterface) {
   emu::NetworkNamespace space;
   if (!space.Valid()) GTEST_SKIP() << "no network namespace here";
-  // sea1 also gets an address with no gateway.
-  ASSERT_TRUE(BuildAddresses(space) && space.Shell("ip addr add 10.201.11.1/24 dev sea1"));
+  // sea1 also gets an address with no gateway; lo one that is no loopback address.
+  ASSERT_TRUE(BuildAddresses(space) && space.Shell("ip addr add 10.201.11.1/24 dev sea1 && "
+                                                   "ip addr add 10.201.12.1/24 dev lo"));
   std::vector<LocalAddress> entries;
   space.RunInside([&] { entries = ListLocalAddresses(); });
   // By interface index: sea1, made first as the peer, then sea0's two addresses. lo,
