@@ -292,6 +292,23 @@ TEST_F(PackageInstallTest, FailuresAfterTheSwapBeganPutTheOldProgramBack) {
   EXPECT_EQ(Install(base), InstallResult::SwapFailed);
   EXPECT_TRUE(QFile::remove(QDir(GetAppDir()).filePath(QStringLiteral("new"))));
   ExpectUnchanged("a folder in the way");
+
+  // An old file or a staged one gone when its turn comes.
+  for (const char* gone : {"data/b.txt", "UpdateData/staging"}) {
+    options_.installHook = [gone](InstallStep step, int index) {
+      if (step == InstallStep::Rename && index == 1) {
+        const QString path = QDir(GetAppDir()).filePath(QString::fromLatin1(gone));
+        EXPECT_TRUE(QFile::remove(path) || QDir(path).removeRecursively()) << gone;
+      }
+      return true;
+    };
+    EXPECT_EQ(Install(base), InstallResult::SwapFailed) << gone;
+    EXPECT_EQ(std::pair(ReadFile("Quendra"), ReadFile("data/a.txt")),
+              std::pair(QByteArray("old main program"), QByteArray("old data")))
+        << gone;
+    EXPECT_FALSE(QFile::exists(QDir(GetAppDir()).filePath(QStringLiteral("new/c.txt")))) << gone;
+    PutFile("data/b.txt", "more old data");
+  }
 }
 
 TEST_F(PackageInstallTest, CrashAfterTheThirdRenameIsRecovered) {
