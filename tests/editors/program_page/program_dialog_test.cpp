@@ -11,6 +11,7 @@
 
 #include "controls/shell/program_messages.h"
 #include "controls/support/digit_spin_edit.h"
+#include "editors/page_parts/picker_values.h"
 #include "editors/program_page/program_dialog.h"
 #include "model/settings/ui/dlg_lang_text.h"
 #include "tests/editors/page_fixture.h"
@@ -34,6 +35,16 @@ class ProgramPageTest : public editortest::PageTest {
     (up ? edit.UpButton() : edit.DownButton()).click();
   }
 };
+
+// A stored date or time out of its range shows as the nearest one the pickers hold.
+TEST(PickerValues, StoredValuesShowAsTheNearestThePickersHold) {
+  EXPECT_EQ(NearestTime(24, 60, -1), QTime(23, 59, 0));
+  EXPECT_EQ(NearestTime(0, 0, 59), QTime(0, 0, 59));
+  EXPECT_EQ(NearestDate(1899, 0, 0), QDate(1900, 1, 1));
+  EXPECT_EQ(NearestDate(10000, 13, 32), QDate(9999, 12, 31));
+  EXPECT_EQ(NearestDate(2023, 2, 29), QDate(2023, 2, 28));
+  EXPECT_EQ(NearestDate(2024, 2, 30), QDate(2024, 2, 29));
+}
 
 TEST_F(ProgramPageTest, SpinsAndTypedValuesKeepTheirRanges) {
   Open(64, 32, 0);
