@@ -454,6 +454,13 @@ TEST_F(ImageTextTest, EditRenamesTheEntryAndRendersAgain) {
   EXPECT_EQ(Text().List().item(0)->text(), QStringLiteral("Welcome"));
   EXPECT_EQ(canvas.Take(), (std::vector<Message>{Show(-2), Show(0)}));
   EXPECT_GT(Pages()[0].PageCount, before);  // the longer strip
+  // The selection gone while the editor ran: its entry is not renamed.
+  onEditor = [this](const RtfEditRequest& request) {
+    CopyBoundedText(request.item->FileName, u"Gone");
+    Text().List().setCurrentRow(-1);
+  };
+  SendMessage(Text().Handle(), WM_COMMAND, ID_IMAGE_TEXT_EDIT, 0);
+  EXPECT_EQ(Text().List().item(0)->text(), QStringLiteral("Welcome"));
 }
 
 TEST_F(ImageTextTest, ATablePageOpensTheTableEditorOnItsFile) {

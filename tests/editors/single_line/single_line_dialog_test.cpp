@@ -190,6 +190,13 @@ TEST_F(SingleLineTest, AFailedSaveIsShownOnceUntilASaveSucceeds) {
   ASSERT_TRUE(QDir().rmdir(Rtf(*area)));
   QTest::keyClicks(&Line().TextEdit(), u"c"_s);
   EXPECT_EQ(SavedText(Rtf(*area)), u"abc");
+  // A name that is no GUID (a project file's) names no file: nothing is saved or said.
+  const QString guid = ReadBoundedText(Info(*area).guid);
+  ASSERT_TRUE(CopyBoundedText(Info(*area).guid, u"kept"));
+  QTest::keyClicks(&Line().TextEdit(), u"e"_s);
+  EXPECT_EQ(asked.size(), 1);
+  EXPECT_TRUE(QDir(AppFolderPath(AppFolder::UserData)).entryList({u"kept*"_s}).isEmpty());
+  ASSERT_TRUE(CopyBoundedText(Info(*area).guid, guid));
   ASSERT_TRUE(QFile::remove(Rtf(*area)));
   ASSERT_TRUE(QDir().mkpath(Rtf(*area)));
   QTest::keyClicks(&Line().TextEdit(), u"d"_s);
