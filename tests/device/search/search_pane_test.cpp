@@ -163,6 +163,9 @@ TEST_F(SearchPane, FoundCardsAreListedWithTheirParameters) {
   EXPECT_EQ(opened[0].mac, QStringLiteral("02-00-00-00-09-03"));
   EXPECT_EQ(opened[0].cardIndex, 2);
   EXPECT_EQ(opened[0].baudIndex, 1);
+  results.clearSelection();  // still the current row, but no longer selected
+  pane->Button(IDC_SEARCH_MODIFY)->click();
+  EXPECT_EQ(opened.size(), 1u);
   EXPECT_EQ(
       (QStringList{pane->Button(IDC_SEARCH_START)->text(), pane->Button(IDC_SEARCH_MODIFY)->text(),
                    pane->Button(IDC_SEARCH_LOCAL_ADDRESS)->text()}),
