@@ -362,6 +362,10 @@ TEST_F(FoundCards, RowsAppearWhileTheSearchRunsAndCheckedCardsBecomeScreens) {
   results.setCurrentItem(results.topLevelItem(0));
   Page().Button(IDC_LINK_MODIFY).click();
   EXPECT_EQ(opened, QStringLiteral("10.201.1.2"));
+  opened.clear();
+  results.clearSelection();  // still the current row, but no longer selected
+  Page().Button(IDC_LINK_MODIFY).click();
+  EXPECT_TRUE(opened.isEmpty());
   // No card at all is no message.
   searchCards[0].reset();
   told.clear();
