@@ -117,7 +117,7 @@ TEST_F(XlsxReader, ValuesKeepTheirMeaning) {
       "<dxfs><dxf><numFmt numFmtId=\"165\" formatCode=\"yyyy\"/></dxf></dxfs>";
   book.sheetData =
       "<row><c t=\"s\"><v>1</v></c><c t=\"s\"><v>0</v></c><c t=\"b\"><v>0</v></c>"
-      "<c t=\"e\"><v>#N/A</v></c><c t=\"str\"><f>A1</f><v>calc</v></c>"
+      "<c t=\"e\"><v>#N/A</v></c><c t=\"str\"><f>A1</f><v>007</v></c>"
       "<c t=\"d\"><v>2024-03-05T14:30:00</v></c><c><v>3.75</v></c><c s=\"0\"><v>45356</v></c>"
       "<c s=\"1\"><v>45356</v></c><c s=\"2\"><v>45356</v></c><c "
       "s=\"3\"><v>0.6041666666666666</v></c>"
@@ -126,7 +126,7 @@ TEST_F(XlsxReader, ValuesKeepTheirMeaning) {
   const WorksheetTexts result = Read(book);
   ASSERT_EQ(result.error, SpreadsheetError::None);
   EXPECT_EQ(result.texts,
-            QStringList({"rich", "shared", "FALSE", "#N/A", "calc", "2024-03-05 14:30:00", "3.75",
+            QStringList({"rich", "shared", "FALSE", "#N/A", "007", "2024-03-05 14:30:00", "3.75",
                          "45356", "2024/03/05", "45356 d", "14:30:00", "3/5/2024 14:30",
                          "1900/02/28", "1900/03/01"}));
   book.workbookProperties = "<workbookPr date1904=\"true\"/>";
