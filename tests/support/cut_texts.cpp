@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPaintEngine>
 #include <QRadioButton>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -131,6 +132,59 @@ std::string WrongIds(QWidget& root, std::initializer_list<std::pair<int, const Q
     if (FindControl(&root, id) != control) wrong << QString::number(id);
   }
   return wrong.join(QStringLiteral(", ")).toStdString();
+}
+
+namespace {
+
+// A paint engine that keeps the texts drawn on it and draws nothing.
+class TextRecorder : public QPaintEngine {
+ public:
+  TextRecorder() : QPaintEngine(QPaintEngine::AllFeatures) {}
+  bool begin(QPaintDevice*) override { return true; }
+  bool end() override { return true; }
+  void updateState(const QPaintEngineState&) override {}
+  void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+  void drawPath(const QPainterPath&) override {}
+  void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+  void drawTextItem(const QPointF&, const QTextItem& item) override { texts << item.text(); }
+  Type type() const override { return QPaintEngine::User; }
+
+  QStringList texts;
+};
+
+class TextDevice : public QPaintDevice {
+ public:
+  explicit TextDevice(QSize size) : size_(size) {}
+  QPaintEngine* paintEngine() const override { return &engine_; }
+  QStringList Texts() const { return engine_.texts; }
+
+ protected:
+  int metric(PaintDeviceMetric metric) const override {
+    switch (metric) {
+      case PdmWidth: return size_.width();
+      case PdmHeight: return size_.height();
+      case PdmDpiX:
+      case PdmDpiY:
+      case PdmPhysicalDpiX:
+      case PdmPhysicalDpiY: return 96;
+      case PdmDepth: return 32;
+      case PdmDevicePixelRatio: return 1;
+      case PdmDevicePixelRatioScaled: return static_cast<int>(devicePixelRatioFScale());
+      default: return QPaintDevice::metric(metric);
+    }
+  }
+
+ private:
+  QSize size_;
+  mutable TextRecorder engine_;
+};
+
+}  // namespace
+
+QStringList PaintedTexts(QWidget& root) {
+  TextDevice device(root.size());
+  root.render(&device);
+  return device.Texts();
 }
 
 QStringList LabelTexts(const QWidget& root) {

@@ -41,6 +41,9 @@ std::string WrongTips(QWidget& root, std::initializer_list<ControlText> tips);
 // "id, id"; empty when each names its own.
 std::string WrongIds(QWidget& root, std::initializer_list<std::pair<int, const QWidget*>> ids);
 
+// The texts root and its children draw when painted: captions painted on a window.
+QStringList PaintedTexts(QWidget& root);
+
 // The texts of the labels under root, in the order they were made: for labels without
 // an id.
 QStringList LabelTexts(const QWidget& root);

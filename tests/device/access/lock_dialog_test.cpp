@@ -93,6 +93,7 @@ TEST_F(LockDialogTest, WrongCodesAreRefusedAndRightOnesOpenTheirPanes) {
                        pane->OkButton().text()),
             std::tuple(ReadLangText(QStringLiteral("IDD_LOCK_DIALOG"), 1000),
                        ReadLangText(QStringLiteral("PUBLIC"), 1000)));
+  EXPECT_TRUE(PaintedTexts(*pane).contains(ReadLangText(QStringLiteral("IDD_LOCK_DIALOG"), 1002)));
   EXPECT_TRUE(pane->CodeEdit().text().isEmpty());
   EXPECT_TRUE(mainWindow.Take().empty());
 

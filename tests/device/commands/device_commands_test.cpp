@@ -295,6 +295,8 @@ TEST_F(DeviceCommands, TheLockPaneLocksAndUnlocksTheCard) {
   EXPECT_EQ(std::tuple(pane.findChild<QLabel*>()->text(), pane.LockButton().text(),
                        pane.UnlockButton().text()),
             std::tuple(text(1000), text(1001), text(1002)));
+  // Its caption: the main menu's text of the item that leads here.
+  EXPECT_TRUE(PaintedTexts(pane).contains(ReadLangText(QStringLiteral("IDR_MENU_MAIN"), 2003)));
 
   pane.DatePicker().setDate(QDate(2027, 3, 4));
   pane.TimePicker().setTime(QTime(23, 59));

@@ -170,6 +170,7 @@ TEST_F(FirmwarePane, CopiesTheFileIntoBothCardFoldersOfTheDrive) {
   EXPECT_TRUE(tip(1406).contains(PaneText(1006)));
   EXPECT_TRUE(tip(1411).contains(ReadLangText("IDD_SCREENPARAM_DIALOG", 1002)));
   EXPECT_TRUE(tip(1413).contains(ReadLangText("PUBLIC", 1004)));
+  EXPECT_TRUE(PaintedTexts(Pane()).contains(PaneText(1003)));  // the caption
   EXPECT_FALSE(SaveScreenshot(*window, QStringLiteral("firmware_pane_usb")).isEmpty());
   EXPECT_EQ(CutTextsInTranslations(
                 Pane(), [this] { Pane().ApplyLanguage(); }, QStringLiteral("firmware_pane")),

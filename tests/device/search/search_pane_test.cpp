@@ -172,6 +172,8 @@ TEST_F(SearchPane, FoundCardsAreListedWithTheirParameters) {
       (QStringList{ReadLangText(QStringLiteral("IDD_SEARCH_DIALOG"), 1000),
                    ReadLangText(QStringLiteral("IDD_SEARCH_DIALOG"), 1001),
                    ReadLangText(QStringLiteral("IDD_SEARCH_DIALOG"), 1002)}));
+  EXPECT_TRUE(
+      PaintedTexts(*pane).contains(ReadLangText(QStringLiteral("IDD_SEARCH_DIALOG"), 1003)));
   pane->Button(IDC_SEARCH_LOCAL_ADDRESS)->click();
   EXPECT_EQ(localOpened, 1);
 

@@ -25,6 +25,7 @@
 #include "model/project/project_window.h"
 #include "model/settings/lang_text.h"
 #include "tests/app/app_fixture.h"
+#include "tests/support/cut_texts.h"
 #include "tests/support/poke_controls.h"
 #include "tests/support/recording_window.h"
 #include "tests/support/screenshot.h"
@@ -292,6 +293,13 @@ TEST_F(ScreenParamPane, TabPicturesAndButtonTextsFollowTheLanguage) {
   const int buttons[] = {IDC_ADD_SCREEN, IDC_DELETE_SCREEN, IDC_REFRESH_SCREENS};
   for (int i = 0; i < 3; ++i) {  // the buttons' texts follow too
     EXPECT_EQ(pane->Button(buttons[i])->text(), ReadLangText("IDD_SCREENPARAM_DIALOG", 1000 + i));
+  }
+  // The pane's caption, its list's and the shown page's.
+  const QStringList drawn = PaintedTexts(*pane);
+  for (const QString& caption :
+       {ReadLangText("IDD_SCREENPARAM_DIALOG", 1003), ReadLangText("IDD_SCREENPARAM_DIALOG", 1004),
+        pane->Page(CScreenParamDialog::kCommunicationPage).Caption()}) {
+    EXPECT_TRUE(drawn.contains(caption)) << caption.toStdString();
   }
   SelectLanguageFile(2);
   pane->ApplyLanguage();

@@ -197,6 +197,7 @@ TEST_F(ProgramPageTest, NameLanguageAndPaint) {
                         {1059, kSection, 1015}, {1060, kSection, 1016}, {1061, kSection, 1017},
                         {1062, kSection, 1018}, {1063, kSection, 1019}, {1064, kSection, 1020}}),
             "");
+  EXPECT_TRUE(PaintedTexts(ProgramPage()).contains(ReadLangText(kSection, 1021)));  // the caption
   SelectLanguageFile(2);
   ProgramPage().ApplyLanguage();
 
