@@ -517,14 +517,22 @@ TEST_F(SendPane, LanguageSwitchMakesTheColumnsAgain) {
   EXPECT_GE(pane_.Screens().columnWidth(3), widths[3]);
   EXPECT_NE(Text(1016), "No.");
   EXPECT_EQ(pane_.Screens().GetItemText(0, 1), "Screen 1");
-  EXPECT_EQ(static_cast<QPushButton*>(pane_.Control(IDC_SEND_PROGRAMS))->text(), Text(1015));
   EXPECT_EQ(pane_.GroupList().item(0)->text(), Text(1020));
   EXPECT_EQ(pane_.windowTitle(), ReadLangText("IDD_QUENDRA_DIALOG", 1003));
   EXPECT_TRUE(pane_.BackButton().toolTip().contains(ReadLangText("PUBLIC", 1004)));
-  EXPECT_TRUE(
-      static_cast<QLabel*>(pane_.Control(IDC_SEND_SELECT_ALL))->text().contains(Text(1004)));
-  EXPECT_TRUE(
-      static_cast<QLabel*>(pane_.Control(IDC_SEND_SELECT_NONE))->text().contains(Text(1005)));
+  // Every command's button or link shows its own text.
+  const std::pair<int, int> commands[] = {
+      {IDC_SEND_PROGRAMS, 1015},       {IDC_SEND_BRIGHTNESS, 1006},
+      {IDC_SEND_ADJUST_TIME, 1007},    {IDC_SEND_SCREEN_ON, 1008},
+      {IDC_SEND_SCREEN_OFF, 1009},     {IDC_SEND_TIMED_ON_OFF, 1010},
+      {IDC_SEND_FIRMWARE, 1013},       {IDC_SEND_READ_SETTINGS, 1011},
+      {IDC_SEND_RESTART_CARDS, 1012},  {IDC_SEND_ADD_GROUP, 1001},
+      {IDC_SEND_EDIT_GROUPS, 1002},    {IDC_SEND_DELETE_GROUP, 1003},
+      {IDC_SEND_SHARE_PROGRAMS, 1014}, {IDC_SEND_SELECT_ALL, 1004},
+      {IDC_SEND_SELECT_NONE, 1005}};
+  for (const auto& [id, key] : commands) {
+    EXPECT_TRUE(pane_.Control(id)->property("text").toString().contains(Text(key))) << id;
+  }
 }
 
 // The group dialogs take their texts when made: made again in each longer translation.
