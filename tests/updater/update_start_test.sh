@@ -3,7 +3,8 @@
 # "update.cfg" names a version file on a loopback server offering a newer version;
 # waits until the updater has fetched it and shows its notice, saves a picture of the
 # display as update_start.png in the artefact folder, then ends the updater through
-# its window class (UM_QUIT_UPDATER) and checks that it ended with 0.
+# its window class (UM_QUIT_UPDATER) and checks that it ended with 0, having reported
+# no failure of its own.
 # update_start_test.sh <update> <grab_display> <default artefact folder>
 set -euo pipefail
 program=$1 grab=$2
@@ -40,10 +41,10 @@ printf '[UPDATE]\nVersion=2.0\nURL=%s/update.zip\nMD5=00112233445566778899AABBCC
 
 export QUENDRA_HOME=$work/home XDG_RUNTIME_DIR=$work/runtime
 export QT_QPA_PLATFORM=xcb GRAB=$grab PROGRAM=$program SHOT=$artefacts/update_start.png
-export LOG=$work/requests.log
+export LOG=$work/requests.log ERR=$work/updater.err
 
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
-  "$PROGRAM" & pid=$!
+  "$PROGRAM" 2>"$ERR" & pid=$!
   socket="$XDG_RUNTIME_DIR/Quendra6 Update"
   for _ in $(seq 100); do grep -q "GET /update.ini" "$LOG" && break; sleep 0.1; done
   grep -q "GET /update.ini" "$LOG" || { echo "no version check"; kill $pid; exit 1; }
@@ -60,5 +61,7 @@ s.close()
   if kill -0 $pid 2>/dev/null; then echo "the updater did not quit"; kill $pid; exit 1; fi
   wait $pid
 '
+# A start with nothing to recover reports no failure of its own.
+if grep "^update:" "$ERR"; then echo "the updater reported a failure"; exit 1; fi
 [ -s "$SHOT" ]
 echo "picture: $SHOT"
