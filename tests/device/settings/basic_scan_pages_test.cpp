@@ -332,9 +332,11 @@ TEST_F(ScreenPages, SizesFollowWholeModules) {
   EXPECT_EQ(std::tie(screen.HeightModuleNum, screen.LedHeight), std::tuple(85, 1360));
   EXPECT_TRUE(IsDrivableScreen(screen));
 
-  // Regular to custom keeps the counts; the size follows the custom module.
-  Select(0);
+  // Regular to custom keeps the counts; the size follows the custom module, the custom
+  // list's entry, not the regular row it had.
   ScreenRecord& regular = Screen(0);
+  regular.ModuleValue = 1;
+  Select(0);
   // Loaded after the custom screen, the regular one shows the regular choice.
   EXPECT_TRUE(Basic().RegularRadio().isChecked());
   Basic().CustomRadio().click();  // 32 x 16, the custom list's first entry
