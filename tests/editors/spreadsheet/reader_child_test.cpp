@@ -203,8 +203,9 @@ TEST(WorksheetAnswer, ResultsCrossWholeAndEveryBoundHolds) {
     EXPECT_EQ(result.texts.isEmpty(), error != SpreadsheetError::None) << row;
     ++row;
   }
-  // An answer cut anywhere, in its header, a count or a text, is damaged.
-  const QByteArray whole = Answer(1, 2);
+  // An answer cut anywhere, in its header, a count or a text, is damaged; the texts are
+  // long enough that a read past a cut would leave the cut copy's memory.
+  const QByteArray whole = Answer(1, 2, 0, 0, 40);
   for (qsizetype size = 0; size < whole.size(); ++size) {
     EXPECT_EQ(DecodeWorksheetAnswer(whole.left(size)).error, SpreadsheetError::Damaged) << size;
   }
