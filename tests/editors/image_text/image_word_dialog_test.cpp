@@ -436,6 +436,9 @@ TEST_F(ImageTextTest, DeleteClearAndMoveKeepFilesAndEntriesInStep) {
   ASSERT_TRUE(QFile(kept).open(QIODevice::WriteOnly));
   Command(ID_IMAGE_TEXT_ADD_TEXT);
   CopyBoundedText(Pages()[0].guid, u"kept"_s);
+  Pages()[0].AddType = 9;  // a kind no command makes, as a file may hold: the first icon
+  SendMessage(Text().Handle(), UM_LOAD_SELECTION, 0, 0);
+  EXPECT_EQ(Text().List().GetItemRecord(0)->image, 0);
   Command(ID_IMAGE_TEXT_DELETE);
   EXPECT_TRUE(Pages().empty());
   EXPECT_TRUE(QFile::exists(kept));
