@@ -160,6 +160,14 @@ TEST_F(SpreadsheetFixtures, CompoundFilesThatCannotBeReadGiveTheirCode) {
   }
 }
 
+// Formatted empty cells, alone or in a run, widen the sheet as far as they lie.
+TEST_F(SpreadsheetFixtures, FormattedEmptyCellsWidenTheSheet) {
+  const WorksheetTexts blanks = ReadFirstWorksheet(Path("blanks.xls"));
+  ASSERT_EQ(blanks.error, SpreadsheetError::None);
+  EXPECT_EQ(std::tuple(blanks.lastRow, blanks.lastColumn, blanks.Text(1, 1)),
+            std::tuple(4, 5, QStringLiteral("1")));
+}
+
 TEST_F(SpreadsheetFixtures, AFarCellOfAnXlsSheetIsLeftOutAndCounted) {
   const WorksheetTexts far = ReadFirstWorksheet(Path("far.xls"));
   ASSERT_EQ(far.error, SpreadsheetError::None);

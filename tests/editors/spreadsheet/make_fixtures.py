@@ -146,6 +146,19 @@ def write_far(path):
     book.save(path)
 
 
+def write_blanks(path):
+    """A value in A1 and formatted empty cells: one in E2 (a BLANK record) and a run of
+    them in B4:D4."""
+    book = xlwt.Workbook()
+    sheet = book.add_sheet("Blanks")
+    sheet.write(0, 0, 1)
+    styled = xlwt.easyxf("font: bold on")
+    sheet.write(1, 4, "", styled)
+    for column in range(1, 4):
+        sheet.write(3, column, "", styled)
+    book.save(path)
+
+
 def write_compound(path, stream, sector_shift=9, name="Workbook", unused_fats=0):
     """A compound file whose root holds stream under name: in the mini stream when it
     is shorter than 4096 bytes, else in regular sectors. The header may count more FAT
@@ -424,6 +437,7 @@ def main():
     write_xlsx(folder + "/book.xlsx")
     write_locked(folder + "/book.xls", folder + "/locked.xls")
     write_far(folder + "/far.xls")
+    write_blanks(folder + "/blanks.xls")
     write_compound_layouts(folder)
     write_damaged(folder)
     write_shown(folder, False)
