@@ -385,7 +385,7 @@ TEST_F(LogoPane, ListAddsAndDeletesLogosWithTheirFiles) {
   EXPECT_EQ(std::tuple(Pane().LogoList().GetItemRecord(0)->image,
                        Pane().LogoList().GetItemRecord(1)->image),
             std::tuple(1, 2));
-  Pane().LogoList().setCurrentRow(0);
+  EXPECT_EQ(Pane().LogoList().currentRow(), 0);  // the first is chosen on opening
   Pane().OnDeleteLogo();
   EXPECT_EQ(Pane().LogoList().currentRow(), 0);  // the new first
   // Only a rich-text logo's GUID names files of its own.
