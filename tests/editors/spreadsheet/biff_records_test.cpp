@@ -1,0 +1,30 @@
+// The strings of .xls records: rich text runs and phonetic data are passed over, and a
+// string's characters may go on in the next piece.
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+
+#include "editors/spreadsheet/biff_records.h"
+
+namespace {
+
+TEST(BiffStrings, RunsAndPhoneticDataArePassedOverAndCharactersCrossPieces) {
+  // Count, flags, runs, phonetic bytes, characters, runs' bytes, phonetic data: "ab"
+  // with one run and 3 bytes of phonetic data; then "cd" in two-byte characters, cut
+  // after "c", the next piece going on in one-byte ones after its own flags byte.
+  const QByteArray first =
+      QByteArray::fromHex("0200 0c 0100 03000000 6162 00000000 aaaaaa  0200 01 6300");
+  const QByteArray second = QByteArray::fromHex("00 64");
+  ContinuedData data({first, second});
+  QString text;
+  ASSERT_TRUE(data.TakeString(&text));
+  EXPECT_EQ(text, u"ab");
+  ASSERT_TRUE(data.TakeString(&text));
+  EXPECT_EQ(text, u"cd");
+  EXPECT_TRUE(data.AtEnd());
+  // Phonetic data that claims more bytes than are left.
+  ContinuedData cut({QByteArray::fromHex("0100 04 ff000000 61")});
+  EXPECT_FALSE(cut.TakeString(&text));
+}
+
+}  // namespace
