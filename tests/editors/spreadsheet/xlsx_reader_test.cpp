@@ -106,13 +106,14 @@ TEST_F(XlsxReader, FindsTheFirstSheetByRelationshipsAndNamespaces) {
 }
 
 TEST_F(XlsxReader, ValuesKeepTheirMeaning) {
-  Book book;
+  Book book;  // its cell formats hold an element of another namespace, passed over
   book.strings = "<si><t>shared</t></si><si><r><t>ri</t></r><r><t>ch</t></r></si>";
   book.styles =
       "<numFmts><numFmt numFmtId=\"164\" formatCode=\"yyyy/mm/dd\"/>"
       "<numFmt numFmtId=\"165\" formatCode=\"0&quot; d&quot;\"/></numFmts>"
       "<cellStyleXfs><xf numFmtId=\"14\"/></cellStyleXfs>"
-      "<cellXfs><xf numFmtId=\"0\"/><xf numFmtId=\"164\"/><xf numFmtId=\"165\"/>"
+      "<cellXfs><xf numFmtId=\"0\"/><x:xf xmlns:x=\"urn:other\"/><xf numFmtId=\"164\"/>"
+      "<xf numFmtId=\"165\"/>"
       "<xf numFmtId=\"21\"/><xf numFmtId=\"22\"/></cellXfs>"
       "<dxfs><dxf><numFmt numFmtId=\"165\" formatCode=\"yyyy\"/></dxf></dxfs>";
   book.sheetData =
