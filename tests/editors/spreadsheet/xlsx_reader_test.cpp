@@ -163,6 +163,8 @@ TEST_F(XlsxReader, BadInputGivesItsCodeAndNoTexts) {
   bomb[2].declaredSize = 1024;
   std::vector<ZipPart> shortSheet = Parts(good);  // holds less than its header says
   shortSheet[2].declaredSize = shortSheet[2].data.size() + 1;
+  std::vector<ZipPart> shortWorkbook = Parts(good);  // a part read whole, likewise
+  shortWorkbook[1].declaredSize = shortWorkbook[1].data.size() + 1;
   Book missingString;
   missingString.sheetData = "<row><c t=\"s\"><v>0</v></c></row>";
   Book badReference;
@@ -196,6 +198,7 @@ TEST_F(XlsxReader, BadInputGivesItsCodeAndNoTexts) {
       {Write(declaresFourGiB), SpreadsheetError::Damaged},
       {Write(bomb), SpreadsheetError::Damaged},
       {Write(shortSheet), SpreadsheetError::Damaged},
+      {Write(shortWorkbook), SpreadsheetError::Damaged},
       {Write(Parts(missingString)), SpreadsheetError::Damaged},
       {Write(Parts(badReference)), SpreadsheetError::Damaged},
       {Write(Parts(malformed)), SpreadsheetError::Damaged},
