@@ -23,7 +23,8 @@ TEST(BiffStrings, RunsAndPhoneticDataArePassedOverAndCharactersCrossPieces) {
   EXPECT_EQ(text, u"cd");
   EXPECT_TRUE(data.AtEnd());
   // Phonetic data that claims more bytes than are left.
-  ContinuedData cut({QByteArray::fromHex("0100 04 ff000000 61")});
+  const QByteArray cutBytes = QByteArray::fromHex("0100 04 ff000000 61");
+  ContinuedData cut({cutBytes});
   EXPECT_FALSE(cut.TakeString(&text));
 }
 
