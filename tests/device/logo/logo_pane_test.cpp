@@ -149,6 +149,7 @@ TEST_F(LogoPane, NetworkSetSendsTheFlagsThenEveryLogoRenderedAtTheRectangle) {
   Box(IDC_LOGO_NO_PROGRAM).click();
   EXPECT_EQ(screen->IsShowLogoNoProgram, 1);
   Pane().LogoList().setCurrentRow(0);
+  Type(IDC_LOGO_X, QStringLiteral("8"));  // off the edge: a width is right less left
   Type(IDC_LOGO_WIDTH, QStringLiteral("48"));
   SendMessage(Pane().Handle(), WM_TIMER, CLogoSetDialog::kSizeTimerId, 0);
   const auto frameWidth = [](const FileItem& logo) {
