@@ -1,7 +1,7 @@
 #pragma once
 // Finds the labels and buttons of a window whose text does not fit them, the check a
-// window gets in each of its longer translations, and the controls that show another
-// text or tip than the language file's.
+// window gets in each of its longer translations; the controls that show another text
+// or tip than the language file's, or carry another id; and the texts a window paints.
 
 #include <QString>
 #include <QStringList>

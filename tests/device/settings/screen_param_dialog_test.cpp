@@ -151,9 +151,12 @@ TEST_F(ScreenParamPane, SelectingLoadsAScreenWithoutChangingIt) {
   QTest::mouseClick(pane->Button(IDC_ADD_SCREEN), Qt::LeftButton);
   EXPECT_EQ(std::tuple(ScreenList.size(), CurrentScreenNo, frame.Take().size()),
             std::tuple(std::size_t{3}, 30, std::size_t{0}));
-  // Pages pointed at no screen change none with any control (the search, which needs
-  // none, is left alone: it would go out on the network).
-  before.clear();
+}
+
+// Pages pointed at no screen change none with any control (the search, which needs none,
+// is left alone: it would go out on the network).
+TEST_F(ScreenParamPane, PagesWithNoScreenChangeNone) {
+  std::vector<std::vector<char>> before;
   for (const ScreenRecord& screen : ScreenList) before.push_back(Bytes(screen));
   Forget();
   auto& link =
