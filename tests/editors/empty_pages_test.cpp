@@ -7,6 +7,7 @@
 
 #include "controls/shell/program_messages.h"
 #include "model/project/project_file.h"
+#include "model/project/project_globals.h"
 #include "platform/message_window.h"
 #include "tests/editors/page_fixture.h"
 #include "tests/support/poke_controls.h"
@@ -28,14 +29,18 @@ TEST_F(EmptyPages, NoControlActsWithoutItsRecord) {
   Open(64, 32, 0);
   const QByteArray before = SavedProject();
   ASSERT_FALSE(before.isEmpty());
-  for (int slot = static_cast<int>(PageSlot::Program); slot < kPageCount; ++slot) {
-    QWidget& shown = page->Page(static_cast<PageSlot>(slot));
-    EXPECT_GT(testsupport::PokeEveryControl(shown), 7) << slot;
-    // Nor does a late reload or render.
-    const HWND handle = dynamic_cast<MessageWindow&>(shown).Handle();
-    SendMessage(handle, UM_LOAD_SELECTION, 0, 0);
-    SendMessage(handle, UM_RERENDER_ITEM, 0, 0);
-    EXPECT_EQ(SavedProject(), before) << slot;
+  // First with the screen chosen, then with nothing at all (as after its branch went).
+  for (const bool screenChosen : {true, false}) {
+    if (!screenChosen) CurrentSelection = nullptr;
+    for (int slot = static_cast<int>(PageSlot::Program); slot < kPageCount; ++slot) {
+      QWidget& shown = page->Page(static_cast<PageSlot>(slot));
+      EXPECT_GT(testsupport::PokeEveryControl(shown), 7) << slot;
+      // Nor does a late reload or render.
+      const HWND handle = dynamic_cast<MessageWindow&>(shown).Handle();
+      SendMessage(handle, UM_LOAD_SELECTION, 0, 0);
+      SendMessage(handle, UM_RERENDER_ITEM, 0, 0);
+      EXPECT_EQ(SavedProject(), before) << slot << screenChosen;
+    }
   }
 }
 
