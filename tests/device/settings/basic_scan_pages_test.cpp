@@ -331,6 +331,12 @@ TEST_F(ScreenPages, SizesFollowWholeModules) {
   TypeCount(Side::kDown, QStringLiteral("999"));
   EXPECT_EQ(std::tie(screen.HeightModuleNum, screen.LedHeight), std::tuple(85, 1360));
   EXPECT_TRUE(IsDrivableScreen(screen));
+  // Across as well, where a row's padding decides: with 1370 dots down, 3265 modules of
+  // 20 x 10 fit, 3266 would pass the picture's bound.
+  Choose(Basic().CustomList(), 15);
+  TypeCount(Side::kDown, QStringLiteral("137"));
+  for (int step = 0; step < 1300; ++step) Basic().DotsEdit(Side::kAcross).onStepped(1);
+  EXPECT_EQ(std::tie(screen.WidthModuleNum, screen.LedHeight), std::tuple(3265, 1370));
 
   // Regular to custom keeps the counts; the size follows the custom module, the custom
   // list's entry, not the regular row it had.

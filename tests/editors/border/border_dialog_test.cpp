@@ -207,6 +207,8 @@ TEST_F(BorderPageTest, EveryChangeTellsTheCanvasOnceAndTheStoredColourNothing) {
   EXPECT_EQ(std::tie(area->BorderType, area->BorderValue, area->BorderWidth, area->BorderStyle,
                      area->BorderSpeed, area->BorderColor),
             std::tuple(1, 3, 2, 2, 9, 0x0000FFu));
+  Border().SingleRadio().click();  // its list still shows style 4
+  EXPECT_EQ(std::tie(area->BorderType, area->BorderValue, area->BorderWidth), std::tuple(0, 4, 2));
 }
 
 TEST_F(BorderPageTest, PicturesAndTextsInBothLanguages) {

@@ -269,6 +269,10 @@ TEST_F(FlashWordsTest, ChangesMarkTheItemWhenTheyAlterItsPicture) {
   // Bold, italic and underline mark every click, setting or clearing.
   for (auto style :
        {CFlashWordDialog::kBold, CFlashWordDialog::kItalic, CFlashWordDialog::kUnderline}) {
+    const QFont font = flash.StyleButton(style).font();  // its letter shows its own style
+    EXPECT_EQ(std::tuple(font.bold(), font.italic(), font.underline()),
+              std::tuple(style == CFlashWordDialog::kBold, style == CFlashWordDialog::kItalic,
+                         style == CFlashWordDialog::kUnderline));
     for (int expected : {1, 0}) {
       ClearMarks();
       flash.StyleButton(style).click();

@@ -170,6 +170,7 @@ TEST_F(GridEditTest, NewInsertedAndDeletedRowsAndColumns) {
   Select(0, 0, Grid().GetRowCount() - 1, 1);  // every row, the header too
   Command(ID_GRID_DELETE_ROWS);
   ASSERT_EQ(Grid().GetRowCount(), 2);
+  EXPECT_EQ(Saved(path).Rows(), 1);  // saved at once
   EXPECT_EQ(Grid().GetCellText(1, 0), u"1");
   EXPECT_EQ(Grid().GetCellText(0, 1), u"1");  // the header row stays
   EXPECT_EQ(Grid().GetCell(1, 1)->GetTextColor(), 255u);

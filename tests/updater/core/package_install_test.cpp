@@ -221,6 +221,9 @@ TEST_F(PackageInstallTest, GoodPackageLandsWithFoldersModesAndTimes) {
   EXPECT_EQ(ReadFile("sub/deep/file.txt"), "deep");
   EXPECT_EQ(ModeOf("sub/other.txt"), 0644);
   EXPECT_TRUE(QDir(GetAppDir() + QStringLiteral("empty")).exists());
+  const mode_t mask = umask(0);  // only read: a made folder's mode passes through it
+  umask(mask);
+  EXPECT_EQ(ModeOf("sub/deep"), static_cast<int>(0755 & ~mask));
   EXPECT_EQ(ReadFile("data/a.txt"), "old data");  // not in the package: kept
   const QDir updateData(GetAppDir() + QStringLiteral("UpdateData"));
   EXPECT_EQ(updateData.entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
