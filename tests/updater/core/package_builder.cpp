@@ -27,7 +27,8 @@ constexpr int kDosMadeBy = 20;
 bool AddEntry(zipFile zip, const ZipEntry& entry) {
   zip_fileinfo info{};
   info.dosDate = entry.dosDate != 0 ? entry.dosDate : kDefaultDosDate;
-  if (entry.unixMode >= 0) info.external_fa = static_cast<uLong>(entry.unixMode) << 16;
+  info.external_fa = entry.dosAttributes;
+  if (entry.unixMode >= 0) info.external_fa |= static_cast<uLong>(entry.unixMode) << 16;
   const bool raw = entry.declaredSize || entry.declaredCrc || entry.markedDeflated;
   const int method = raw && !entry.markedDeflated ? 0 : Z_DEFLATED;
   if (zipOpenNewFileInZip4_64(

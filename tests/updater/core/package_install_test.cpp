@@ -194,13 +194,16 @@ TEST_F(PackageInstallTest, GoodPackageLandsWithFoldersModesAndTimes) {
   dosEntry.unixMode = -1;  // no Unix mode: the replaced file's is kept
   ZipEntry setuid = File("bin/tool", "tool", 0104755);
   ZipEntry dated = File("sub\\deep/file.txt", "deep");
+  ZipEntry dosFolder = File("dos", "", -1);  // a folder by its attribute alone
+  dosFolder.dosAttributes = 0x10;
   dated.dosDate = (45u << 25) | (6u << 21) | (7u << 16) | (8u << 11) | (9u << 5) | 5u;
   const std::vector<ZipEntry> entries = {File("Quendra", "new main program", 0100755),
                                          dosEntry,
                                          setuid,
                                          dated,
                                          File("sub/other.txt", "other"),
-                                         File("empty/", "", 040755)};
+                                         File("empty/", "", 040755),
+                                         dosFolder};
   ExtractWindow window;
   ASSERT_EQ(InstallPackage(Place(entries), options_, window.Handle()), InstallResult::Installed);
   EXPECT_EQ(window.paths, (QStringList{GetAppDir() + "Quendra", GetAppDir() + "lib/libcore.so",
@@ -221,6 +224,7 @@ TEST_F(PackageInstallTest, GoodPackageLandsWithFoldersModesAndTimes) {
   EXPECT_EQ(ReadFile("sub/deep/file.txt"), "deep");
   EXPECT_EQ(ModeOf("sub/other.txt"), 0644);
   EXPECT_TRUE(QDir(GetAppDir() + QStringLiteral("empty")).exists());
+  EXPECT_TRUE(QDir(GetAppDir() + QStringLiteral("dos")).exists());
   const mode_t mask = umask(0);  // only read: a made folder's mode passes through it
   umask(mask);
   EXPECT_EQ(ModeOf("sub/deep"), static_cast<int>(0755 & ~mask));
