@@ -51,10 +51,12 @@ TEST_F(CharFormatControlsTest, SizesColoursTipsAndTheEditMenu) {
   const auto text = [](int key) { return ReadLangText(lang_section::IDD_RTFEDIT_DIALOG, key); };
   controls->ApplyLanguage();
   for (int effect = CharFormatControls::kBold; effect <= CharFormatControls::kUnderline; ++effect) {
-    EXPECT_TRUE(controls->EffectButton(CharFormatControls::Effect(effect))
-                    .toolTip()
-                    .contains(text(1005 + effect)))
-        << effect;
+    const CButtonQx& button = controls->EffectButton(CharFormatControls::Effect(effect));
+    EXPECT_TRUE(button.toolTip().contains(text(1005 + effect))) << effect;
+    const QFont look = button.font();  // its letter in its own effect only
+    EXPECT_EQ(std::tuple(look.bold(), look.italic(), look.underline()),
+              std::tuple(effect == CharFormatControls::kBold, effect == CharFormatControls::kItalic,
+                         effect == CharFormatControls::kUnderline));
   }
   EXPECT_EQ(controls->ColorPicker().toolTip(), text(1008));
   // A page's own tips, on its buttons and on other controls.
