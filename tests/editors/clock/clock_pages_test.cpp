@@ -244,6 +244,9 @@ TEST_F(ClockPagesTest, DigitalClockStoresItsFieldsAndLeavesTypedSizes) {
   EXPECT_EQ(page.SizeList().currentText(), QStringLiteral("12"));
   EXPECT_TRUE(page.PartCheck(6).isChecked());
   EXPECT_FALSE(page.PartCheck(0).isChecked());
+  for (int part = 1; part < 7; ++part) {  // the date's four checks in a row, the time's below
+    EXPECT_EQ(page.PartCheck(part).y() == page.PartCheck(0).y(), part < 4) << part;
+  }
   EXPECT_TRUE(page.SingleLineRadio().isChecked());
   for (const char* typed : {"abc", "0"}) {
     Type(page.SizeList(), QString::fromLatin1(typed));
