@@ -74,7 +74,9 @@ TEST_F(CharFormatControlsTest, SizesColoursTipsAndTheEditMenu) {
   for (int submenu = 0; submenu < 2; ++submenu) {
     menuTexts << menu.actions()[submenu]->text();
     for (const QAction* item : menu.GetSubMenu(submenu)->actions()) {
-      if (!item->isSeparator()) menuTexts << item->text();
+      if (item->isSeparator()) continue;
+      menuTexts << item->text();
+      EXPECT_TRUE(item->isEnabled()) << item->text().toStdString();
     }
   }
   QStringList texts;
