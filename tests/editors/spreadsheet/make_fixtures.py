@@ -148,7 +148,7 @@ def write_far(path):
 
 def write_blanks(path):
     """A value in A1 and formatted empty cells: one in E2 (a BLANK record) and a run of
-    them in B4:D4."""
+    them in B4:D4; and 7 in B2, a MULRK record of a single cell."""
     book = xlwt.Workbook()
     sheet = book.add_sheet("Blanks")
     sheet.write(0, 0, 1)
@@ -156,7 +156,10 @@ def write_blanks(path):
     sheet.write(1, 4, "", styled)
     for column in range(1, 4):
         sheet.write(3, column, "", styled)
-    book.save(path)
+    records = biff_records(book.get_biff_data())
+    sheet_bof = [i for i, (kind, _) in enumerate(records) if kind == 0x0809][1]
+    records.insert(sheet_bof + 1, [0x00BD, struct.pack("<HHHIH", 1, 1, 15, 7 << 2 | 2, 1)])
+    write_compound(path, biff_stream(records))
 
 
 def write_compound(path, stream, sector_shift=9, name="Workbook", unused_fats=0):
@@ -250,6 +253,10 @@ def biff_records(stream):
     return out
 
 
+def biff_stream(records):
+    return b"".join(struct.pack("<HH", kind, len(data)) + data for kind, data in records)
+
+
 def last_sst_string(data):
     """Where the SST's last string (its character count) starts."""
     at, last = 8, 8
@@ -268,8 +275,7 @@ def write_damaged(folder):
     def save(name, spoil):
         records = biff_records(book_xls().get_biff_data())
         spoil(records)
-        write_compound(f"{folder}/damaged_{name}.xls",
-                       b"".join(struct.pack("<HH", k, len(d)) + d for k, d in records))
+        write_compound(f"{folder}/damaged_{name}.xls", biff_stream(records))
 
     def sst(records):
         return next(d for k, d in records if k == 0x00FC)
@@ -321,8 +327,7 @@ def write_damaged(folder):
     # The stream ends inside the header of the first sheet's second record.
     records = biff_records(book_xls().get_biff_data())
     cut = sum(4 + len(data) for _, data in records[:first_sheet(records) + 1]) + 3
-    write_compound(f"{folder}/damaged_end.xls",
-                   b"".join(struct.pack("<HH", k, len(d)) + d for k, d in records)[:cut])
+    write_compound(f"{folder}/damaged_end.xls", biff_stream(records)[:cut])
 
 
 def write_shown(folder, date1904):
