@@ -506,6 +506,15 @@ TEST_F(ScreenPages, TheScanPageChoosesAndSendsTheScan) {
     keys << ReadLangText(QStringLiteral("IDD_BASICSET_DIALOG"), key);
   }
   EXPECT_EQ(items, keys);
+  // The regular list holds the chosen colour's modules, keys 2000 and 2100 on.
+  for (int color : {0, 1}) {
+    Choose(Basic().ColorList(), color);
+    ASSERT_EQ(Basic().RegularList().count(), RegularModuleCount(color));
+    for (int i = 0; i < RegularModuleCount(color); ++i) {
+      EXPECT_EQ(Basic().RegularList().itemText(i),
+                ReadLangText(QStringLiteral("IDD_BASICSET_DIALOG"), 2000 + 100 * color + i));
+    }
+  }
   // Each caption and unit key 1000-1013 (1003 and 1004 are the radios) is on a label,
   // the units of the totals 1012 and 1013 on two each.
   QStringList labels;

@@ -246,6 +246,7 @@ TEST_F(ClockPagesTest, DigitalClockStoresItsFieldsAndLeavesTypedSizes) {
   EXPECT_FALSE(page.PartCheck(0).isChecked());
   for (int part = 1; part < 7; ++part) {  // the date's four checks in a row, the time's below
     EXPECT_EQ(page.PartCheck(part).y() == page.PartCheck(0).y(), part < 4) << part;
+    EXPECT_EQ(page.PartCheck(part).x(), page.PartCheck(part % 4).x()) << part;
   }
   EXPECT_TRUE(page.SingleLineRadio().isChecked());
   for (const char* typed : {"abc", "0"}) {

@@ -32,6 +32,12 @@ class SpreadsheetFixtures : public testing::Test {
   static void TearDownTestSuite() { folder_.reset(); }
 
   static QString Path(const char* name) { return folder_->filePath(QString::fromUtf8(name)); }
+  // The root's stream of that name in the file at path, at most maxBytes of it.
+  static StreamStatus ReadStream(const QString& path, QStringView name, std::int64_t maxBytes,
+                                 QByteArray* stream) {
+    const UniqueFd file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC));
+    return ReadRootStream(file, QFileInfo(path).size(), name, maxBytes, stream);
+  }
 
   static std::unique_ptr<QTemporaryDir> folder_;
 };
@@ -97,17 +103,15 @@ TEST_F(SpreadsheetFixtures, EveryCompoundFileLayoutReadsAlike) {
   // A workbook stream of regular sectors, named in any case, is read up to its bound and
   // refused past it. (A mini stream's bound holds the whole mini-stream container.)
   for (const char* name : {"at_cutoff.xls", "wide_sectors.xls", "many_fat_sectors.xls"}) {
-    const UniqueFd file(::open(QFile::encodeName(Path(name)).constData(), O_RDONLY | O_CLOEXEC));
-    const auto size = static_cast<std::int64_t>(QFileInfo(Path(name)).size());
     QByteArray stream;
-    ASSERT_EQ(ReadRootStream(file, size, u"WORKBOOK", std::int64_t{1} << 26, &stream),
+    ASSERT_EQ(ReadStream(Path(name), u"WORKBOOK", std::int64_t{1} << 26, &stream),
               StreamStatus::Read);
     QByteArray again;
-    EXPECT_EQ(ReadRootStream(file, size, u"Workbook", stream.size(), &again), StreamStatus::Read);
+    EXPECT_EQ(ReadStream(Path(name), u"Workbook", stream.size(), &again), StreamStatus::Read);
     EXPECT_EQ(again, stream) << name;
-    EXPECT_EQ(ReadRootStream(file, size, u"Workbook", stream.size() - 1, &again),
+    EXPECT_EQ(ReadStream(Path(name), u"Workbook", stream.size() - 1, &again),
               StreamStatus::Damaged);
-    EXPECT_EQ(ReadRootStream(file, size, u"Book", stream.size(), &again), StreamStatus::Missing);
+    EXPECT_EQ(ReadStream(Path(name), u"Book", stream.size(), &again), StreamStatus::Missing);
   }
 }
 
@@ -135,6 +139,21 @@ TEST_F(SpreadsheetFixtures, CompoundFilesThatCannotBeReadGiveTheirCode) {
   };
   const auto rootSize = qFromLittleEndian<quint64>(pastRoot.constData() + sectorAt(48) + 120);
   qToLittleEndian<quint32>((rootSize + 511) / 512 * 8, pastRoot.data() + sectorAt(60));
+  // The workbook stream's last sector, by the FAT, the first past the file's end: the
+  // stream is damaged, not read short.
+  QByteArray pastEnd = book;
+  const qsizetype fat = (qFromLittleEndian<quint32>(book.constData() + 76) + 1) * sectorBytes;
+  const auto next = [&](quint32 sector) {
+    return qFromLittleEndian<quint32>(pastEnd.constData() + fat + 4 * sector);
+  };
+  // The second entry is the workbook's, its first sector at byte 116.
+  auto beforeLast =
+      qFromLittleEndian<quint32>(book.constData() + (directory + 1) * sectorBytes + 244);
+  while (next(next(beforeLast)) < 0xFFFFFFF0) beforeLast = next(beforeLast);
+  qToLittleEndian<quint32>(book.size() / sectorBytes - 1, pastEnd.data() + fat + 4 * beforeLast);
+  QByteArray stream;
+  EXPECT_EQ(ReadStream(write("past_end.xls", pastEnd), u"Workbook", 1 << 26, &stream),
+            StreamStatus::Damaged);
   const std::pair<QString, SpreadsheetError> cases[] = {
       {Path("locked.xls"), SpreadsheetError::PasswordProtected},
       {write("truncated.xls", book.left(book.size() / 3)), SpreadsheetError::Damaged},

@@ -263,7 +263,9 @@ TEST_F(GridEditTest, SelectionFormatsAndTheFocusedCellShownBack) {
   QCoreApplication::sendPostedEvents();
   EXPECT_EQ(dialog->ToggleButton(CGridEditDialog::kBold).GetCheck(), 0);
   EXPECT_EQ(dialog->ToggleButton(CGridEditDialog::kItalic).GetCheck(), 0);
-  EXPECT_EQ(dialog->ToggleButton(CGridEditDialog::kCentre).GetCheck(), 1);
+  EXPECT_EQ(std::pair(dialog->ToggleButton(CGridEditDialog::kCentre).GetCheck(),
+                      dialog->ToggleButton(CGridEditDialog::kRight).GetCheck()),
+            std::pair(1, 0));
   EXPECT_EQ(dialog->ColorPicker(CGridEditDialog::kTextColor).GetColor(), 0x8241E2u);
   QTest::keyClick(&Grid(), Qt::Key_Up);  // row 2, column 3
   EXPECT_EQ(dialog->ColumnWidth().Edit().text(), QString::number(Grid().GetColumnWidth(3)));
@@ -499,6 +501,7 @@ TEST_F(GridEditTest, NewTableDialogBoundsItsCounts) {
                              {1078, "PUBLIC", 1000},
                              {1079, "PUBLIC", 1001}}),
             "");
+  EXPECT_EQ(WrongIds(ask, {{1004, &ask.RowsEdit()}, {1006, &ask.ColumnsEdit()}}), "");
 
   // The editor's own question is this dialog: Cancel keeps the table, OK makes one of its
   // counts.
