@@ -459,6 +459,14 @@ TEST_F(SendPane, GroupsChooseTheirScreensOnce) {
   pane_.OnEditGroup();
   EXPECT_EQ(steps, (std::vector<std::vector<std::int32_t>>{
                        {}, {2}, {2}, {1, 2, 3}, {1, 2, 3}, {2, 3}, {}}));
+  // The pane lists the chosen group's screens as the editor left them.
+  pane_.GroupList().setCurrentRow(1);
+  answer_ = [](QDialog& dialog) {
+    dialog.findChild<QPushButton*>(QStringLiteral(">>"))->click();
+    return int(QDialog::Accepted);
+  };
+  pane_.OnEditGroup();
+  EXPECT_EQ(pane_.Screens().GetItemCount(), 3);
 
   // A number held twice is one row; one without a screen none; a deleted screen's
   // number leaves every group in all its copies.

@@ -421,6 +421,9 @@ TEST_F(LogoPane, HidingGivesTheCanvasBackAndKeepsTheRectangle) {
   CanvasAreaList = {&other};
   Open();
   EXPECT_EQ(canvas.Take().front(), (Message{UM_CANVAS_COMMAND, 7, -3}));
+  chosen = {Picture("a.png")};  // the canvas stops playing the list before it grows
+  Pane().OnAddPicture();
+  EXPECT_EQ(canvas.Take().front(), (Message{UM_CANVAS_COMMAND, 7, -2}));
   ASSERT_NE(Pane().LogoArea(), nullptr);
   EXPECT_EQ(CanvasAreaList, std::vector<AreaRecord*>{Pane().LogoArea()});
   Type(IDC_LOGO_Y, QStringLiteral("5"));

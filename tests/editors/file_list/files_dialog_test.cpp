@@ -153,6 +153,11 @@ TEST_F(FilesPageTest, AddAppendsInTheDialogsOrderAndLeavesOutPathsTooLong) {
   Command(ID_FILES_ADD);
   EXPECT_EQ(Items().size(), 3u);
   EXPECT_TRUE(canvas.Take().empty());
+  chosen = {folder.filePath(QStringLiteral("a.png"))};  // a kind listed before: its icon
+  Command(ID_FILES_ADD);
+  ASSERT_EQ(Items().size(), 4u);
+  EXPECT_EQ(Files().List().GetItemRecord(3)->image, Files().List().GetItemRecord(0)->image);
+  EXPECT_NE(Files().List().GetItemRecord(2)->image, Files().List().GetItemRecord(0)->image);
 }
 
 TEST_F(FilesPageTest, ChangesAreClampedAndReplayTheItem) {

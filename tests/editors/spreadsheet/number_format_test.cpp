@@ -38,6 +38,8 @@ const struct {
     // Digits, decimals, rounding half away from zero.
     {2.675, u"0.00", u"2.68"},
     {-0.001, u"0.00", u"0.00"},
+    {0.0004, u"0.00", u"0.00"},                   // its first digit past the last one kept
+    {123456789012345, u"0", u"123456789012345"},  // all 15 significant digits
     {0.5, u"#.00", u".50"},
     {0.5, u"0", u"1"},
     {-0.5, u"0", u"-1"},
