@@ -77,10 +77,13 @@ class XlsxReader : public testing::Test {
 
 TEST_F(XlsxReader, FindsTheFirstSheetByRelationshipsAndNamespaces) {
   // The first sheet lives in sheet2.xml, every part uses prefixes, there are no
-  // shared strings, and cells without a reference follow their left neighbour.
+  // shared strings, and cells without a reference follow their left neighbour. A type
+  // that is only the kind's name is no relationship of that kind.
   const QByteArray main = "xmlns:x=\"" + kMain + "\" xmlns:rel=\"" + kDocumentRelationships + "\"";
   const std::vector<ZipPart> parts = {
-      {"_rels/.rels", Relationships(Relationship("d", "officeDocument", "/xl/book.xml"))},
+      {"_rels/.rels",
+       Relationships(R"(<Relationship Id="n" Type="officeDocument" Target="/xl/none.xml"/>)" +
+                     Relationship("d", "officeDocument", "/xl/book.xml"))},
       {"xl/book.xml", "<x:workbook " + main +
                           "><x:sheets><x:sheet rel:id=\"s2\"/><x:sheet rel:id=\"s1\"/></x:sheets>"
                           "</x:workbook>"},
