@@ -290,6 +290,8 @@ TEST_F(ScreenPages, SizesFollowWholeModules) {
   QTest::keyClicks(&Basic().NameEdit(), QString(70, u'n'));  // the record keeps 63
   EXPECT_EQ(ReadBoundedText(screen.LedName), QStringLiteral("Screen 2") + QString(55, u'n'));
   EXPECT_EQ(pane->ScreenListBox().item(1)->text(), ReadBoundedText(screen.LedName));  // renamed
+  EXPECT_EQ(project.Take().back(),  // and in the project's tree
+            (Message{UM_RENAME_SCREEN_NODE, reinterpret_cast<WPARAM>(&screen), 0}));
   // Card numbers 1 to 255, the list's index + 1.
   QComboBox& numbers = Basic().CardNumberList();
   ASSERT_EQ(numbers.count(), 255);

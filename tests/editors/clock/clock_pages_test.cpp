@@ -256,6 +256,9 @@ TEST_F(ClockPagesTest, DigitalClockStoresItsFieldsAndLeavesTypedSizes) {
   }
   Type(page.SizeList(), QStringLiteral("300"));
   EXPECT_EQ(clock.ShowStrFont_FontSize, 300);
+  const int sizes = page.SizeList().count();
+  QTest::keyClick(page.SizeList().lineEdit(), Qt::Key_Return);  // a typed size is no entry
+  EXPECT_EQ(page.SizeList().count(), sizes);
   Choose(page.SignList(), 1);
   EXPECT_EQ(clock.TimeLagType, 1);
   page.OffsetPicker().setTime(QTime(23, 59));

@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <limits>
+
 #include "app/language/language_texts.h"
 #include "controls/buttons/button_qx.h"
 #include "controls/color/color_picker.h"
@@ -307,6 +309,12 @@ TEST_F(SingleLineTest, DisplayControls) {
             std::pair(u"1"_s, u"-1"_s));
   ASSERT_EQ(renders.size(), 2u);
   EXPECT_EQ(std::pair(renders[1].input.zoom, renders[1].input.offset), std::pair(1, -1));
+  // At the ends of the int range a step goes no further.
+  constexpr std::pair kEnds(std::numeric_limits<int>::max(), std::numeric_limits<int>::min());
+  std::tie(info.ZoomValue, info.OffsetValue) = kEnds;
+  line.StepButton(CSingleLineDialog::kZoomUp).click();
+  line.StepButton(CSingleLineDialog::kOffsetDown).click();
+  EXPECT_EQ(std::pair(info.ZoomValue, info.OffsetValue), kEnds);
 
   // A size of "0" changes nothing; "MS Shell" faces show as Tahoma.
   QTest::keyClicks(&line.TextEdit(), u"ab"_s);

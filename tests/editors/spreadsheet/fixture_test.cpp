@@ -180,7 +180,7 @@ TEST_F(SpreadsheetFixtures, CompoundFilesThatCannotBeReadGiveTheirCode) {
 }
 
 // Formatted empty cells, alone or in a run, widen the sheet as far as they lie; a
-// number run of a single cell is read.
+// number run of a single cell is read, in General when its cell format is missing.
 TEST_F(SpreadsheetFixtures, FormattedEmptyCellsWidenTheSheet) {
   const WorksheetTexts blanks = ReadFirstWorksheet(Path("blanks.xls"));
   ASSERT_EQ(blanks.error, SpreadsheetError::None);
