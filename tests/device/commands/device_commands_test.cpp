@@ -180,6 +180,9 @@ TEST_F(DeviceCommands, BrightnessIsSentFixedOrByTime) {
   EXPECT_EQ(Last().brightnessEnable, 0);
   EXPECT_EQ(std::tie(Screen().TimeBrightness.TimeFlag1, Screen().BrightnessValue),
             std::tuple(0, 11));
+  for (int slot = 0; slot < kScheduleSlots; ++slot) {
+    EXPECT_FALSE(dialog.SlotRow(slot).check->isChecked()) << slot;
+  }
   EXPECT_TRUE(dialog.SendButton().isEnabled() && dialog.CancelScheduleButton().isEnabled());
   dialog.ManualRadio().click();
   StatusCodes();
