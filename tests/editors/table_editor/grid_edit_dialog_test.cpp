@@ -125,6 +125,10 @@ TEST_F(GridEditTest, NewInsertedAndDeletedRowsAndColumns) {
   EXPECT_EQ(dialog->NameEdit().text(), u"Table 1");
   EXPECT_EQ(dialog->NameEdit().maxLength(), 250);
   QTest::keyClicks(&dialog->NameEdit(), u"x"_s);  // a typed name reaches the area at once
+  dialog->show();
+  dialog->ToggleButton(CGridEditDialog::kBold).setFocus();
+  QTest::keyClick(&dialog->ToggleButton(CGridEditDialog::kBold), Qt::Key_Return);
+  EXPECT_EQ(dialog->ToggleButton(CGridEditDialog::kBold).GetCheck(), 0);  // Enter is no click
   EXPECT_EQ(ReadBoundedText(item.FileName), u"Table 1x");
   EXPECT_EQ(Grid().GetGridLineColor(), 0x00FF00u);
   EXPECT_EQ(Grid().GetRowCount(), 5);  // no file: the default 4 x 4 table
