@@ -386,6 +386,7 @@ TEST_F(DeviceCommands, TheTestDialogSendsPatternsAndStopsOnClosing) {
     EXPECT_EQ(Last().test, patterns[i]) << i;
     EXPECT_EQ(dialog.PatternButton(i).text(),
               ReadLangText(QStringLiteral("IDD_TEST_DIALOG"), 1001 + i));
+    EXPECT_EQ(dialog.PatternButton(i).objectName(), QString::number(IDC_TEST_FIRST_PATTERN + i));
   }
   EXPECT_EQ(dialog.windowTitle(), ReadLangText(QStringLiteral("IDD_TEST_DIALOG"), 1000));
   EXPECT_EQ(StatusCodes().size(), 16U);

@@ -64,6 +64,9 @@ TEST_F(LedInfoPage, ShowsTheCurrentScreen) {
     EXPECT_EQ(page->findChild<QLabel*>(QString::number(labels[field]))->text(),
               Lang("IDD_LEDINFO_DIALOG", 1000 + field));
   }
+  for (const QLineEdit* value : page->findChildren<QLineEdit*>()) {  // shown, not typed in
+    EXPECT_TRUE(value->isReadOnly()) << value->objectName().toStdString();
+  }
   EXPECT_TRUE(PaintedTexts(*page).contains(Lang("IDD_LEDINFO_DIALOG", 1004)));  // the caption
   for (const int colour : {0, 1, 2, 3, 7}) {
     screen.LedColor = colour;

@@ -342,6 +342,7 @@ TEST_F(UpdateMessageTest, TrayOrItsStandInAndTheTraysClicksAndMenu) {
   // The icon's clicks come to the window as its messages.
   QSystemTrayIcon* icon = dialog->findChild<QSystemTrayIcon*>();
   ASSERT_NE(icon, nullptr);
+  EXPECT_EQ(icon->toolTip(), UpdateText(kTrayTitleText));
   const auto click = [&](QSystemTrayIcon::ActivationReason why) {
     emit icon->activated(why);
     QCoreApplication::processEvents();
