@@ -235,6 +235,10 @@ TEST_F(FlashWordsTest, ChangesMarkTheItemWhenTheyAlterItsPicture) {
   OpenFlash(2);
   CFlashWordDialog& flash = Flash();
   FlashWordItem& item = Items()[0];
+  // Loaded, the controls show the first item.
+  EXPECT_EQ(std::tuple(flash.FaceCombo().currentText(), flash.SpeedCombo().currentIndex(),
+                       flash.EffectCombo().currentIndex()),
+            std::tuple(u"宋体"_s, 0, 0));
   ClearMarks();
   emit flash.SpeedCombo().activated(7);
   EXPECT_EQ(item.Speed, 7);
