@@ -280,9 +280,12 @@ TEST_F(SingleLineTest, DisplayControls) {
     EXPECT_EQ(line.StayEdit().isEnabled(), effect < 6 || effect > 9) << effect;
   }
 
-  // Stay time: corrected into 1-255, three digits at most; the up arrow raises it.
+  // Stay time: corrected into 1-255, three digits at most; the up arrow raises it. A
+  // change renders the frame when it is out of date, as it is here.
+  renders.clear();
   TypeStay(u"0"_s);
   EXPECT_EQ(std::pair(line.StayEdit().Edit().text(), info.DelayTime), std::pair(u"1"_s, 1));
+  EXPECT_FALSE(renders.empty());
   TypeStay(u"256"_s);
   EXPECT_EQ(std::pair(line.StayEdit().Edit().text(), info.DelayTime), std::pair(u"255"_s, 255));
   TypeStay(u"1234"_s);
