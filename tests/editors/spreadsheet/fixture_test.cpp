@@ -180,12 +180,14 @@ TEST_F(SpreadsheetFixtures, CompoundFilesThatCannotBeReadGiveTheirCode) {
 }
 
 // Formatted empty cells, alone or in a run, widen the sheet as far as they lie; a
-// number run of a single cell is read, in General when its cell format is missing.
+// number run of a single cell is read, in General when its cell format is missing, and
+// a string of its own record.
 TEST_F(SpreadsheetFixtures, FormattedEmptyCellsWidenTheSheet) {
   const WorksheetTexts blanks = ReadFirstWorksheet(Path("blanks.xls"));
   ASSERT_EQ(blanks.error, SpreadsheetError::None);
-  EXPECT_EQ(std::tuple(blanks.lastRow, blanks.lastColumn, blanks.Text(1, 1), blanks.Text(2, 2)),
-            std::tuple(4, 5, QStringLiteral("1"), QStringLiteral("7")));
+  EXPECT_EQ(std::tuple(blanks.lastRow, blanks.lastColumn, blanks.Text(1, 1), blanks.Text(2, 2),
+                       blanks.Text(3, 2)),
+            std::tuple(4, 5, QStringLiteral("1"), QStringLiteral("7"), QStringLiteral("hi")));
 }
 
 TEST_F(SpreadsheetFixtures, AFarCellOfAnXlsSheetIsLeftOutAndCounted) {

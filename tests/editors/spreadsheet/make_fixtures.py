@@ -148,8 +148,8 @@ def write_far(path):
 
 def write_blanks(path):
     """A value in A1 and formatted empty cells: one in E2 (a BLANK record) and a run of
-    them in B4:D4; and 7 in B2, a MULRK record of a single cell, of a cell format the
-    workbook lacks (shown as General)."""
+    them in B4:D4; 7 in B2, a MULRK record of a single cell, of a cell format the
+    workbook lacks (shown as General); and "hi" in B3, a LABEL record."""
     book = xlwt.Workbook()
     sheet = book.add_sheet("Blanks")
     sheet.write(0, 0, 1)
@@ -160,6 +160,7 @@ def write_blanks(path):
     records = biff_records(book.get_biff_data())
     sheet_bof = [i for i, (kind, _) in enumerate(records) if kind == 0x0809][1]
     records.insert(sheet_bof + 1, [0x00BD, struct.pack("<HHHIH", 1, 1, 999, 7 << 2 | 2, 1)])
+    records.insert(sheet_bof + 1, [0x0204, struct.pack("<HHHHB", 2, 1, 15, 2, 0) + b"hi"])
     write_compound(path, biff_stream(records))
 
 

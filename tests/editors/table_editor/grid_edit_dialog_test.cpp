@@ -123,6 +123,7 @@ class GridEditTest : public apptest::AppTest {
 TEST_F(GridEditTest, NewInsertedAndDeletedRowsAndColumns) {
   OpenEditor(90, 100);
   EXPECT_EQ(dialog->NameEdit().text(), u"Table 1");
+  EXPECT_EQ(dialog->windowTitle(), ReadLangText(u"IDD_GRIDEDIT_DIALOG"_s, 1000));
   EXPECT_EQ(dialog->NameEdit().maxLength(), 250);
   QTest::keyClicks(&dialog->NameEdit(), u"x"_s);  // a typed name reaches the area at once
   dialog->show();
@@ -267,6 +268,7 @@ TEST_F(GridEditTest, SelectionFormatsAndTheFocusedCellShownBack) {
   QCoreApplication::sendPostedEvents();
   EXPECT_EQ(dialog->ToggleButton(CGridEditDialog::kBold).GetCheck(), 0);
   EXPECT_EQ(dialog->ToggleButton(CGridEditDialog::kItalic).GetCheck(), 0);
+  EXPECT_EQ(dialog->ToggleButton(CGridEditDialog::kUnderline).GetCheck(), 0);
   EXPECT_EQ(std::pair(dialog->ToggleButton(CGridEditDialog::kCentre).GetCheck(),
                       dialog->ToggleButton(CGridEditDialog::kRight).GetCheck()),
             std::pair(1, 0));
@@ -279,9 +281,10 @@ TEST_F(GridEditTest, SelectionFormatsAndTheFocusedCellShownBack) {
   EXPECT_EQ(dialog->SizeCombo().currentText(), u"12");
   EXPECT_EQ(dialog->FaceCombo().currentText(), u"DejaVu Sans");
   EXPECT_EQ(std::tuple(dialog->ToggleButton(CGridEditDialog::kItalic).GetCheck(),
+                       dialog->ToggleButton(CGridEditDialog::kUnderline).GetCheck(),
                        dialog->ToggleButton(CGridEditDialog::kRight).GetCheck(),
                        dialog->ToggleButton(CGridEditDialog::kMiddle).GetCheck()),
-            std::tuple(1, 1, 1));
+            std::tuple(1, 1, 1, 1));
   EXPECT_EQ(dialog->ColorPicker(CGridEditDialog::kTextColor).GetColor(), 0x123456u);
   EXPECT_EQ(dialog->RowHeight().Edit().text(), u"40");
   // A shift-click spans (2, 2)-(3, 3), two text colours. The colours shown for the focused
