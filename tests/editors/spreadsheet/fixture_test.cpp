@@ -179,10 +179,10 @@ TEST_F(SpreadsheetFixtures, CompoundFilesThatCannotBeReadGiveTheirCode) {
   }
 }
 
-// Formatted empty cells, alone or in a run, widen the sheet as far as they lie; a
-// number run of a single cell is read, in General when its cell format is missing, and
-// a string of its own record.
-TEST_F(SpreadsheetFixtures, FormattedEmptyCellsWidenTheSheet) {
+// Formatted empty cells, alone or in a run, widen the sheet as far as they lie; records
+// the test writer never writes are read: a number run of a single cell (in General when
+// its cell format is missing) and a string of its own record.
+TEST_F(SpreadsheetFixtures, BlankCellsWidenTheSheetAndRareRecordsAreRead) {
   const WorksheetTexts blanks = ReadFirstWorksheet(Path("blanks.xls"));
   ASSERT_EQ(blanks.error, SpreadsheetError::None);
   EXPECT_EQ(std::tuple(blanks.lastRow, blanks.lastColumn, blanks.Text(1, 1), blanks.Text(2, 2),

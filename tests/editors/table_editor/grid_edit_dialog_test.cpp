@@ -126,11 +126,11 @@ TEST_F(GridEditTest, NewInsertedAndDeletedRowsAndColumns) {
   EXPECT_EQ(dialog->windowTitle(), ReadLangText(u"IDD_GRIDEDIT_DIALOG"_s, 1000));
   EXPECT_EQ(dialog->NameEdit().maxLength(), 250);
   QTest::keyClicks(&dialog->NameEdit(), u"x"_s);  // a typed name reaches the area at once
+  EXPECT_EQ(ReadBoundedText(item.FileName), u"Table 1x");
   dialog->show();
   dialog->ToggleButton(CGridEditDialog::kBold).setFocus();
   QTest::keyClick(&dialog->ToggleButton(CGridEditDialog::kBold), Qt::Key_Return);
   EXPECT_EQ(dialog->ToggleButton(CGridEditDialog::kBold).GetCheck(), 0);  // Enter is no click
-  EXPECT_EQ(ReadBoundedText(item.FileName), u"Table 1x");
   EXPECT_EQ(Grid().GetGridLineColor(), 0x00FF00u);
   EXPECT_EQ(Grid().GetRowCount(), 5);  // no file: the default 4 x 4 table
   EXPECT_EQ(std::tuple(dialog->SizeCombo().currentText(),
