@@ -181,13 +181,14 @@ def write_compound(path, stream, sector_shift=9, name="Workbook", unused_fats=0)
     chains = []  # (first sector, count) of each chained run
     mini = len(stream) < 4096
     if mini:
+        # The mini FAT goes first, so that the root's stream does not start at sector 0.
         container = stream + b"\0" * (-len(stream) % 64)
-        chains.append(add(container))
         mini_count = len(container) // 64
-        mini_fat = struct.pack(f"<{mini_count}I", *range(1, mini_count), end)
-        chains.append(add(mini_fat))
-        root_start, root_size, stream_start = chains[0][0], len(container), 0
+        mini_fat = add(struct.pack(f"<{mini_count}I", *range(1, mini_count), end))
+        chains += [mini_fat, add(container)]
+        root_start, root_size, stream_start = chains[1][0], len(container), 0
     else:
+        mini_fat = (end, 0)
         chains.append(add(stream))
         root_start, root_size, stream_start = end, 0, chains[0][0]
 
@@ -225,7 +226,7 @@ def write_compound(path, stream, sector_shift=9, name="Workbook", unused_fats=0)
               b"\0" * 6 +
               struct.pack("<IIIIIIIII", 0 if sector_shift == 9 else 1, fats + unused_fats,
                           chains[-1][0], 0, 4096,
-                          chains[1][0] if mini else end, chains[1][1] if mini else 0,
+                          *mini_fat,
                           difat_first if difats else end, difats) +
               struct.pack("<109I", *(fat_list[:109] + [free] * (109 - min(109, fats)))))
     with open(path, "wb") as out:
