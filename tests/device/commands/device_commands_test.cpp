@@ -88,6 +88,10 @@ class DeviceCommands : public apptest::AppTest {
     return sent.empty() ? emu::SettingsCommand{} : sent.back();
   }
   std::size_t Sent() const { return settingsCard.SettingsCommands().size(); }
+  // What a command sent to a USB-disk screen tells the user in language 1.
+  static QStringList UsbDiskNotice() {
+    return {ReadLangText(QStringLiteral("IDD_LOGOSET_DIALOG"), 1008)};
+  }
   static void SetSlot(const ScheduleSlotRow& row, QTime start, QTime end) {
     if (!row.check->isChecked()) row.check->click();
     row.start->setTime(start);
@@ -196,6 +200,12 @@ TEST_F(DeviceCommands, BrightnessIsSentFixedOrByTime) {
   dialog.ByTimeRadio().click();
   dialog.OnSend();
   EXPECT_EQ(StatusCodes(), (Statuses{{UM_STATUS_CODE, 43, 0}, {UM_STATUS_CODE, 45, 7}}));
+  Screen().SendType = kSendByUsbDisk;
+  SelectLanguageFile(1);
+  dialog.ManualRadio().click();
+  asked.clear();
+  dialog.OnSend();
+  EXPECT_EQ(asked, UsbDiskNotice());
 
   dialog.LevelSlider().setValue(4);
   dialog.reject();
@@ -279,6 +289,12 @@ TEST_F(DeviceCommands, ThePowerScheduleIsSentOrCancelled) {
   dialog.OnSend();
   EXPECT_EQ(lineCard.Frames().size(), 1u);
   EXPECT_EQ(line.LineSpeed(), static_cast<unsigned>(B57600));
+  Screen().SendType = kSendByUsbDisk;
+  SelectLanguageFile(1);
+  dialog.LoadFromScreen(Screen());
+  asked.clear();
+  dialog.OnSend();
+  EXPECT_EQ(asked, UsbDiskNotice());
 }
 
 TEST_F(DeviceCommands, TheLockPaneLocksAndUnlocksTheCard) {
@@ -355,7 +371,7 @@ TEST_F(DeviceCommands, TheLockPaneLocksAndUnlocksTheCard) {
   EXPECT_TRUE(asked.isEmpty());
   SelectLanguageFile(1);
   pane.OnLock();
-  EXPECT_EQ(asked, QStringList{ReadLangText(QStringLiteral("IDD_LOGOSET_DIALOG"), 1008)});
+  EXPECT_EQ(asked, UsbDiskNotice());
   EXPECT_EQ(card.Frames().size(), frames);
   Screen().SendType = sendType;
   asked.clear();

@@ -335,6 +335,19 @@ TEST_F(LogoPane, RectangleAndStayTimeStayInRange) {
 }
 
 TEST_F(LogoPane, ListAddsAndDeletesLogosWithTheirFiles) {
+  // Opened with no current screen: no drive shows, and no control adds, deletes or
+  // changes a logo anywhere.
+  const int current = CurrentScreenNo;
+  CurrentScreenNo = -1;
+  Open();
+  chosen = {Picture("a.png")};
+  EXPECT_FALSE(Pane().Drives().isVisibleTo(&Pane()));
+  EXPECT_GT(testsupport::PokeEveryControl(Pane()), 15);
+  EXPECT_EQ(Pane().LogoList().count(), 0);
+  EXPECT_TRUE(screen->LogoFiles.empty());
+  Close();
+  CurrentScreenNo = current;
+
   chosen = {Picture("a.png"), Picture("b.jpg"), Picture("c.bmp")};
   Open();
   Pane().OnAddPicture();
@@ -356,10 +369,11 @@ TEST_F(LogoPane, ListAddsAndDeletesLogosWithTheirFiles) {
   Pane().OnDeleteLogo();
   EXPECT_TRUE(QFile::exists(chosen[2]));
   EXPECT_EQ(Pane().LogoList().currentRow(), 1);
+  Pane().LogoList().setCurrentRow(0);
   chosen.clear();  // the file dialog cancelled: nothing changes
   Pane().OnAddPicture();
   EXPECT_EQ(std::tuple(Pane().LogoList().count(), Pane().LogoList().currentRow()),
-            std::tuple(2, 1));
+            std::tuple(2, 0));
   Pane().OnDeleteLogo();
   Pane().OnDeleteLogo();
   EXPECT_EQ(Pane().LogoList().count(), 0);
@@ -401,15 +415,6 @@ TEST_F(LogoPane, ListAddsAndDeletesLogosWithTheirFiles) {
   ASSERT_TRUE(CopyBoundedText(screen->LogoFiles[0].guid, u"kept"));
   Pane().OnDeleteLogo();
   EXPECT_TRUE(QFile::exists(kept));
-  EXPECT_TRUE(screen->LogoFiles.empty());
-
-  // Opened with no current screen: no control adds, deletes or changes a logo anywhere.
-  Close();
-  CurrentScreenNo = -1;
-  Open();
-  chosen = {Picture("a.png")};
-  EXPECT_GT(testsupport::PokeEveryControl(Pane()), 15);
-  EXPECT_EQ(Pane().LogoList().count(), 0);
   EXPECT_TRUE(screen->LogoFiles.empty());
 }
 

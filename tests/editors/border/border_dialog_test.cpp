@@ -176,6 +176,9 @@ TEST_F(BorderPageTest, AnAreaTooSmallForTheProgramBorderResetsItOnceAndShowsIt) 
   EXPECT_EQ(Sent(), std::vector<Message>{kProgramChanged});
   Choose(Border().Styles(1), 0);  // already the thinnest: nothing to reset or say
   EXPECT_EQ(warnings, 1);
+  Border().SingleRadio().click();
+  Choose(Border().Styles(0), 2);  // as thin, yet not the first style: back to the first
+  EXPECT_EQ(std::tuple(warnings, program->BorderValue, program->BorderWidth), std::tuple(2, 0, 1));
 }
 
 TEST_F(BorderPageTest, EveryChangeTellsTheCanvasOnceAndTheStoredColourNothing) {

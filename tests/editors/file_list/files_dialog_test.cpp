@@ -291,6 +291,9 @@ TEST_F(FilesPageTest, Screenshots) {
       EXPECT_EQ(FindControl(&Files(), id)->property("text"),
                 ReadLangText(QStringLiteral("IDD_FILE_DIALOG"), key));
     }
+    const QString main = QStringLiteral("IDD_MAIN_DIALOG");
+    EXPECT_TRUE(Files().UpButton().toolTip().contains(ReadLangText(main, 1016)) &&
+                Files().DownButton().toolTip().contains(ReadLangText(main, 1017)));
     Files().resize(518, 215);
     Files().show();
     const QString tag = language == 1 ? QStringLiteral("_zh") : QStringLiteral("_en");
