@@ -26,6 +26,7 @@ class CColorPicker : public QAbstractButton {
   void SetBuddy(QWidget* buddy) { buddy_ = buddy; }
   // The strips leave out their black cell.
   void SetStripWithoutBlack(bool withoutBlack) { stripWithoutBlack_ = withoutBlack; }
+  bool StripWithoutBlack() const { return stripWithoutBlack_; }
   // The kind the picker opens while the program-wide PaletteKind is negative.
   void SetOwnPaletteKind(int kind) { ownPaletteKind_ = kind; }
 

@@ -185,7 +185,10 @@ TEST_F(ClockPagesTest, AnalogClockStoresWhatItsControlsShow) {
   for (const auto& [id, field] : colors) {
     page.ColorButton(id)->SetColor(0x123456 + id);
     Settle();
-    EXPECT_EQ(clock.*field, 0x123456u + id) << id;
+    // Every colour button's strip leaves out black.
+    EXPECT_EQ(std::pair(clock.*field, page.ColorButton(id)->StripWithoutBlack()),
+              std::pair(0x123456u + id, true))
+        << id;
   }
   EXPECT_TRUE(untouched());
 }
@@ -299,7 +302,9 @@ TEST_F(ClockPagesTest, DigitalClockStoresItsFieldsAndLeavesTypedSizes) {
   for (const auto& [id, field] : colors) {
     page.ColorButton(id)->SetColor(0x10000 + id);
     Settle();
-    EXPECT_EQ(clock.*field, 0x10000u + id) << id;
+    EXPECT_EQ(std::pair(clock.*field, page.ColorButton(id)->StripWithoutBlack()),
+              std::pair(0x10000u + id, true))
+        << id;
   }
   QTest::keyClicks(&page.TextEdit(), QString(128, QLatin1Char('d')));
   EXPECT_EQ(ReadBoundedText(clock.FixedText), QString(127, QLatin1Char('d')));
