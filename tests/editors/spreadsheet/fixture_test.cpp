@@ -95,7 +95,7 @@ TEST_F(SpreadsheetFixtures, CellsComeInAsTheSheetShowsThem) {
 TEST_F(SpreadsheetFixtures, EveryCompoundFileLayoutReadsAlike) {
   const WorksheetTexts book = ReadFirstWorksheet(Path("book.xls"));
   for (const char* name : {"mini.xls", "below_cutoff.xls", "at_cutoff.xls", "wide_sectors.xls",
-                           "many_fat_sectors.xls", "unused_fat.xls"}) {
+                           "many_fat_sectors.xls", "unused_fat.xls", "short_end.xls"}) {
     const WorksheetTexts layout = ReadFirstWorksheet(Path(name));
     EXPECT_EQ(layout.error, SpreadsheetError::None) << name;
     EXPECT_EQ(layout.texts, book.texts) << name;

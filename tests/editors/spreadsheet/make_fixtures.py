@@ -13,7 +13,7 @@ at the last row and column a BIFF8 sheet can hold.
 The compound-file layouts hold book.xls's workbook stream in a compound file of our
 own writing: in the mini stream, either side of the mini stream's cutoff, in
 4096-byte sectors, and long enough for its FAT to need a chain of two DIFAT sectors;
-excel95.xls names it as Excel 95 did.
+excel95.xls names it as Excel 95 did; short_end.xls ends inside its last sector.
 
 shown.xls/.xlsx (1900 date system) and shown1904.xls/.xlsx hold in each row a value
 with a number format in column A and the text the sheet shows for it in column B.
@@ -244,6 +244,9 @@ def write_compound_layouts(folder):
     write_compound(f"{folder}/unused_fat.xls", stream.ljust(253 * 512, b"\0"), 9, unused_fats=1)
     # Excel 5 and 95 named their workbook stream "Book".
     write_compound(f"{folder}/excel95.xls", stream, 9, "Book")
+    # A file that ends inside its last sector, the FAT's, past the entries in use.
+    with open(f"{folder}/mini.xls", "rb") as whole, open(f"{folder}/short_end.xls", "wb") as cut:
+        cut.write(whole.read()[:-100])
 
 
 def biff_records(stream):
