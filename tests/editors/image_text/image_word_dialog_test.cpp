@@ -189,6 +189,13 @@ TEST_F(ImageTextTest, NewPagesTakeTheirKindsDefaultsAndFiles) {
   EXPECT_EQ(WrongTips(text, {{1114, "IDD_MAIN_DIALOG", 1016}, {1115, "IDD_MAIN_DIALOG", 1017}}),
             "");
   EXPECT_EQ(WrongIds(text, {{1225, &text.StayTime().Edit()}, {1226, &text.StayTime()}}), "");
+  // The hidden buttons 1106-1113 keep the commands' captions.
+  int hiddenId = 1106;
+  for (const char* caption : {"文件", "文本", "字幕", "表格", "编辑", "删除", "清空", "相同属性"}) {
+    const QWidget* button = FindControl(&text, hiddenId++);
+    EXPECT_TRUE(button && button->isHidden() && button->property("text") == QString(caption))
+        << caption;
+  }
   for (int row : {0, 1, 2, 3, 4}) {
     text.List().setCurrentRow(row);
     EXPECT_EQ(text.EndToEndCheck().isVisibleTo(&text), row == 2) << row;
