@@ -217,6 +217,8 @@ TEST_F(SingleLineTest, EachTextChangeSavesAndRendersOnceWithTheAreasInputs) {
   info.OffsetValue = -1;
   SelectArea(0);
   Take();
+  EXPECT_EQ(std::pair(Line().ZoomStatic().text(), Line().OffsetStatic().text()),
+            std::pair(u"2"_s, u"-1"_s));
 
   QTest::keyClicks(&Line().TextEdit(), u"A"_s);
   EXPECT_EQ(SavedText(Rtf(*area)), u"A");
