@@ -9,6 +9,7 @@
 #include "model/painting/painting_helpers.h"
 #include "model/settings/fixed_texts.h"
 #include "model/settings/lang_sections.h"
+#include "model/settings/lang_text.h"
 
 namespace {
 
@@ -67,6 +68,7 @@ void CGuideDialog::ApplyLanguage() {
   for (std::size_t i = 0; i < choices_.size(); ++i) choices_[i]->setText(text(kChoices[i].id));
   for (std::size_t i = 0; i < buttons_.size(); ++i) buttons_[i]->setText(text(kButtonIds[i]));
   caption_ = text(kCaptionText);
+  BackButton().SetTipText(ReadLangText(lang_section::PUBLIC, 1004), true);
   update();
 }
 

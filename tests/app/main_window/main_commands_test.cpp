@@ -17,6 +17,7 @@
 #include "controls/shell/main_window_ids.h"
 #include "controls/shell/pane_ids.h"
 #include "controls/shell/program_messages.h"
+#include "controls/shell/task_pane.h"
 #include "editors/border/border_dialog.h"
 #include "model/common/app_paths.h"
 #include "model/common/bounded_text.h"
@@ -206,6 +207,17 @@ TEST_F(MainCommands, PanesOpenOverTheProjectPageAndPlayTogglesThePreview) {
     SendMessage(window_->Handle(), UM_PANE_BACK, static_cast<WPARAM>(pane), 0);
   }
   EXPECT_EQ(static_cast<CSendDialog&>(window_->Pane(kSendPane)).Screens().GetItemCount(), 2);
+  // A language switch retexts every pane's back button tip.
+  for (int pane = 1; pane <= kTaskPaneCount; ++pane) window_->Pane(pane);
+  Command(ID_LANGUAGE_RUSSIAN);
+  for (int pane = 1; pane <= kTaskPaneCount; ++pane) {
+    EXPECT_TRUE(static_cast<TaskPane&>(window_->Pane(pane))
+                    .BackButton()
+                    .toolTip()
+                    .contains(ReadLangText(QStringLiteral("PUBLIC"), 1004)))
+        << pane;
+  }
+  Command(ID_LANGUAGE_ENGLISH);
   CurrentScreenNo = 99;  // the administrator's and the firmware pane need a screen
   Command(ID_SETTINGS_ADMINISTRATOR);
   Command(ID_COMMANDS_FIRMWARE);
