@@ -112,6 +112,7 @@ TEST_F(ScheduleDialogs, FirstRunsAndDamagedSettingsOpenWithTheDefaults) {
     Brightness brightness(brightnessSchedule);
     EXPECT_TRUE(brightness.ModeRadio(Brightness::kTimed).isChecked());
     EXPECT_EQ(brightness.LevelSlider().value(), 15);
+    EXPECT_EQ(WrongIds(brightness, {{1269, &brightness.LevelSlider()}}), "");
     EXPECT_FALSE(brightness.LevelSlider().isEnabled() ||
                  FindControl(&brightness, 1372)->isEnabled() ||
                  FindControl(&brightness, 1373)->isEnabled());

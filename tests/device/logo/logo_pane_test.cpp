@@ -180,6 +180,7 @@ TEST_F(LogoPane, NetworkSetSendsTheFlagsThenEveryLogoRenderedAtTheRectangle) {
                                {IDC_LOGO_ADD_TEXT, "IDD_LOGOSET_DIALOG", 1004},
                                {IDC_LOGO_DELETE, "IDD_BACK_DIALOG", 1004}}),
             "");
+  EXPECT_EQ(WrongIds(Pane(), {{IDC_LOGO_DRIVES, &Pane().Drives()}}), "");
   EXPECT_EQ(CutTextsInTranslations(
                 Pane(), [this] { Pane().ApplyLanguage(); }, QStringLiteral("logo_pane")),
             "");

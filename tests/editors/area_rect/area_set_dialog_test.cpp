@@ -175,6 +175,7 @@ TEST_F(AreaPageTest, NameRenamesTheItemAndLanguageAndPaint) {
   EXPECT_EQ(WrongTexts(AreaPage(),
                        {{1456, kSection, 1000}, {1457, kSection, 1001}, {1458, kSection, 1002}}),
             "");
+  EXPECT_EQ(WrongIds(AreaPage(), {{1139, &AreaPage().NameEdit()}}), "");
   EXPECT_TRUE(PaintedTexts(AreaPage()).contains(ReadLangText(kSection, 1003)));  // the caption
   SelectLanguageFile(2);
   AreaPage().ApplyLanguage();

@@ -8,6 +8,7 @@
 #include "editors/background/swf_back_select_dialog.h"
 #include "model/settings/lang_text.h"
 #include "tests/app/app_fixture.h"
+#include "tests/support/cut_texts.h"
 #include "tests/support/eventually.h"
 #include "tests/support/screenshot.h"
 
@@ -26,6 +27,7 @@ TEST_F(ChooserTest, CellsToggleAndComeBackInNumberOrder) {
   chooser.show();
   EXPECT_EQ(chooser.OkButton().text(), QStringLiteral("OK"));
   EXPECT_EQ(chooser.CancelButton().text(), QStringLiteral("Cancel"));
+  EXPECT_EQ(WrongIds(chooser, {{1294, &chooser.OkButton()}, {1295, &chooser.CancelButton()}}), "");
   EXPECT_EQ(chooser.Cell(0).geometry(), QRect(30, 30, 64, 32));
   EXPECT_EQ(chooser.Cell(7).geometry(), QRect(240, 70, 64, 32));
   EXPECT_EQ(chooser.Cell(21).geometry(), QRect(100, 230, 64, 32));

@@ -327,6 +327,10 @@ TEST_F(FlashWordsTest, EditorWritesAtOnceAndCancelKeepsIt) {
   EXPECT_EQ(std::tuple(plain(editor.BoldButton()), plain(editor.ItalicButton()),
                        plain(editor.ColorPicker()), editor.windowTitle()),
             std::tuple(text(1004), text(1005), text(1006), text(1007)));
+  EXPECT_EQ(WrongIds(editor, {{1281, &editor.NameEdit()},
+                              {1282, &editor.TextEdit()},
+                              {1278, &editor.ColorPicker()}}),
+            "");
   // The style buttons' letters show their own style.
   EXPECT_EQ(std::tuple(editor.BoldButton().font().bold(), editor.BoldButton().font().italic(),
                        editor.ItalicButton().font().bold(), editor.ItalicButton().font().italic()),
