@@ -135,7 +135,13 @@ TEST_F(DeviceCommands, BrightnessIsSentFixedOrByTime) {
   EXPECT_EQ(std::tuple(dialog.ByTimeRadio().text(), dialog.ManualRadio().text()),
             std::tuple(word(1000), word(1001)));
   for (int slot = 0; slot < kScheduleSlots; ++slot) {  // keys 1005-1007
-    EXPECT_EQ(dialog.SlotRow(slot).check->text(), word(1005 + slot));
+    const ScheduleSlotRow& row = dialog.SlotRow(slot);
+    EXPECT_EQ(row.check->text(), word(1005 + slot));
+    EXPECT_EQ(WrongIds(dialog, {{IDC_BRIGHTNESS_SLOT_CHECK[slot], row.check},
+                                {IDC_BRIGHTNESS_SLOT_START[slot], row.start},
+                                {IDC_BRIGHTNESS_SLOT_END[slot], row.end},
+                                {IDC_BRIGHTNESS_SLOT_LEVEL[slot], row.level}}),
+              "");
   }
   const QStringList labels = LabelTexts(dialog);
   for (int key : {1002, 1003, 1004, 1008, 1009}) EXPECT_TRUE(labels.contains(word(key))) << key;
@@ -234,7 +240,12 @@ TEST_F(DeviceCommands, ThePowerScheduleIsSentOrCancelled) {
     return ReadLangText(QStringLiteral("IDD_TIMEONOFF_DIALOG"), key);
   };
   for (int slot = 0; slot < kScheduleSlots; ++slot) {  // keys 1005-1007
-    EXPECT_EQ(dialog.SlotRow(slot).check->text(), text(1005 + slot));
+    const ScheduleSlotRow& row = dialog.SlotRow(slot);
+    EXPECT_EQ(row.check->text(), text(1005 + slot));
+    EXPECT_EQ(WrongIds(dialog, {{IDC_POWER_SLOT_CHECK[slot], row.check},
+                                {IDC_POWER_SLOT_ON[slot], row.start},
+                                {IDC_POWER_SLOT_OFF[slot], row.end}}),
+              "");
   }
   const QStringList labels = LabelTexts(dialog);
   EXPECT_TRUE(labels.contains(text(1003)) && labels.contains(text(1004)));
