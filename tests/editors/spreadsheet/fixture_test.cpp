@@ -157,6 +157,7 @@ TEST_F(SpreadsheetFixtures, CompoundFilesThatCannotBeReadGiveTheirCode) {
   const std::pair<QString, SpreadsheetError> cases[] = {
       {Path("locked.xls"), SpreadsheetError::PasswordProtected},
       {write("truncated.xls", book.left(book.size() / 3)), SpreadsheetError::Damaged},
+      {write("signature_only.xls", book.left(8)), SpreadsheetError::Damaged},
       {write("rootless.xls", rootless), SpreadsheetError::Damaged},
       {write("past_root.xls", pastRoot), SpreadsheetError::Damaged},
       {Path("excel95.xls"), SpreadsheetError::NotSpreadsheet},
