@@ -419,8 +419,9 @@ TEST_F(FoundCards, TheDialogWritesNewAddressesThatASearchFindsAgain) {
   EXPECT_EQ(Statuses(), (std::vector<Message>{{UM_STATUS_CODE, 9, 0}, {UM_STATUS_CODE, 11, -8}}));
   EXPECT_TRUE(card.Frames().empty());
   EXPECT_TRUE(dialog.isVisible());
-  // A card error: the dialog stays.
-  dialog.MacEdit().setText(QStringLiteral("02-00-00-00-00-0A"));
+  // A card error: the dialog stays. (The edit keeps 17 characters, a whole MAC text.)
+  dialog.MacEdit().setText(QStringLiteral("02-00-00-00-00-0A-FF"));
+  EXPECT_EQ(dialog.MacEdit().text(), QStringLiteral("02-00-00-00-00-0A"));
   card.ReactAt(0, {emu::Reaction::kAck, 0xDAA3});
   network.Computer().RunInside([&] { dialog.OnSet(); });
   EXPECT_EQ(Statuses(),
