@@ -392,6 +392,9 @@ TEST_F(FirmwarePane, ChooserKeepsOpenWithoutAFileAndSitsOnTheScreen) {
           {{1543, kPane, 1000}, {1544, kPane, 1001}, {1348, kPane, 1002}, {1347, "PUBLIC", 1001}}),
       "");
   EXPECT_TRUE(chooser.findChild<QWidget*>("1350")->toolTip().contains(PaneText(1006)));
+  // The model is only shown; OK is the default button.
+  EXPECT_TRUE(chooser.findChild<QLineEdit*>("1080")->isReadOnly() &&
+              chooser.findChild<QPushButton*>("1348")->isDefault());
   EXPECT_FALSE(SaveScreenshot(chooser, QStringLiteral("firmware_chooser")).isEmpty());
   EXPECT_EQ(
       CutTextsInTranslations(
