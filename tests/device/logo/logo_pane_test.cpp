@@ -150,13 +150,13 @@ TEST_F(LogoPane, NetworkSetSendsTheFlagsThenEveryLogoRenderedAtTheRectangle) {
   EXPECT_EQ(screen->IsShowLogoNoProgram, 1);
   Pane().LogoList().setCurrentRow(0);
   Type(IDC_LOGO_X, QStringLiteral("8"));  // off the edge: a width is right less left
-  Type(IDC_LOGO_WIDTH, QStringLiteral("48"));
-  SendMessage(Pane().Handle(), WM_TIMER, CLogoSetDialog::kSizeTimerId, 0);
   const auto frameWidth = [](const FileItem& logo) {
     const std::vector<QImage> frames = apptest::FrameFileFrames(ReadBoundedText(logo.guid));
     return frames.empty() ? 0 : frames[0].width();
   };
-  EXPECT_EQ(frameWidth(screen->LogoFiles[0]), 48);
+  Type(IDC_LOGO_WIDTH, QStringLiteral("48"));  // renders once the size timer fires
+  EXPECT_EVENTUALLY_EQ_WITHIN(frameWidth(screen->LogoFiles[0]), 48,
+                              2 * int{CLogoSetDialog::kSizeTimerMs});
   EXPECT_EQ(frameWidth(screen->LogoFiles[1]), 32);
   // A step of the width renders the selected logo again once the size timer fires.
   dynamic_cast<DigitSpinEdit&>(*FindControl(&Pane(), IDC_LOGO_WIDTH_SPIN)).onStepped(1);
