@@ -29,6 +29,7 @@
 #include "tests/model/project/project_file_test_support.h"
 #include "tests/support/card_emulator.h"
 #include "tests/support/cut_texts.h"
+#include "tests/support/eventually.h"
 #include "tests/support/fifo_watchdog.h"
 #include "tests/support/recording_window.h"
 #include "tests/support/screenshot.h"
@@ -255,8 +256,7 @@ TEST_F(FirmwarePane, RefusesMissingFilesAndDrives) {
 
   // The list follows the drives at the pane's next look.
   drive.remove();
-  SendMessage(Pane().Handle(), WM_TIMER, kDriveTimerId, 0);
-  EXPECT_EQ(Pane().Drives().count(), 0);
+  EXPECT_EVENTUALLY_EQ_WITHIN(Pane().Drives().count(), 0, 2 * int{kDriveTimerMs});
   EXPECT_EQ(Update(), Codes());
   EXPECT_EQ(asked.back(), PaneText(1008));
   ASSERT_TRUE(QDir().mkpath(drive.path()));

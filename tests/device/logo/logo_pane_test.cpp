@@ -257,12 +257,12 @@ TEST_F(LogoPane, UsbDiskSetWritesSettingsAndLogosIntoTheDrive) {
   ASSERT_EQ(emu::DecodeDisplayData(Bytes(folder + "kq_disp_dat.usb"), data), "");
   EXPECT_EQ(data.modeByte, 0xF1);  // header mode 2, a boot logo
 
-  // Another drive in the entry's place replaces it.
+  // Another drive in the entry's place replaces it at the drive timer's next tick.
   QTemporaryDir other;
   qputenv("QUENDRA_REMOVABLE_DRIVES", other.path().toLocal8Bit());
-  SendMessage(Pane().Handle(), WM_TIMER, kDriveTimerId, 0);
-  ASSERT_EQ(Pane().Drives().count(), 1);
-  EXPECT_EQ(Pane().Drives().itemText(0), other.path() + u'/');
+  EXPECT_EVENTUALLY_EQ_WITHIN(Pane().Drives().itemText(0), other.path() + u'/',
+                              2 * int{kDriveTimerMs});
+  EXPECT_EQ(Pane().Drives().count(), 1);
 
   // With the drive gone the set asks for one and writes nothing.
   qunsetenv("QUENDRA_REMOVABLE_DRIVES");

@@ -36,6 +36,7 @@
 #include "tests/support/card_settings_codec.h"
 #include "tests/support/cut_texts.h"
 #include "tests/support/display_data_codec.h"
+#include "tests/support/eventually.h"
 #include "tests/support/project_building.h"
 #include "tests/support/recording_window.h"
 #include "tests/support/screenshot.h"
@@ -362,9 +363,8 @@ TEST_F(UsbPanes, DriveListFollowsTheDisksAndKeepsTheChoiceOfAnUnchangedSet) {
   SendMessage(ImportPane().Handle(), WM_TIMER, kDriveTimerId, 0);
   EXPECT_EQ(drives.SelectedRoot(), second.path() + u'/');
 
-  ASSERT_TRUE(QDir(drive.path()).removeRecursively());
-  SendMessage(ImportPane().Handle(), WM_TIMER, kDriveTimerId, 0);
-  ASSERT_EQ(drives.count(), 1);
+  ASSERT_TRUE(QDir(drive.path()).removeRecursively());  // seen at the timer's next tick
+  EXPECT_EVENTUALLY_EQ_WITHIN(drives.count(), 1, 2 * int{kDriveTimerMs});
   EXPECT_EQ(drives.SelectedRoot(), second.path() + u'/');
   EXPECT_EQ(drives.currentIndex(), 0);
   // No drive left: a read back says so and reads nothing.
