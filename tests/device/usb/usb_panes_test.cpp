@@ -425,6 +425,7 @@ TEST_F(UsbPanes, ReadBackFindsTheFileShowsItAndRefusesWhatItCannotRead) {
                               {1003, "IDD_USBIMPORT_DIALOG", 1003},
                               {1384, "IDD_USBIMPORT_DIALOG", 1004}}),
             "");
+  EXPECT_TRUE(pane.findChild<QWidget*>(QStringLiteral("1546"))->font().bold());  // the heading
   EXPECT_FALSE(SaveScreenshot(*window, QStringLiteral("usb_import_pane")).isEmpty());
   EXPECT_EQ(CutTextsInTranslations(
                 pane, [&pane] { pane.ApplyLanguage(); }, QStringLiteral("usb_import_pane")),
