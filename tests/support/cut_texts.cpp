@@ -126,12 +126,25 @@ std::string WrongTips(QWidget& root, std::initializer_list<ControlText> tips) {
   return Wrong(root, tips, ShownTip);
 }
 
-std::string WrongIds(QWidget& root, std::initializer_list<std::pair<int, const QWidget*>> ids) {
+namespace {
+
+template <typename Find>
+std::string WrongOf(std::initializer_list<std::pair<int, const QWidget*>> ids, Find find) {
   QStringList wrong;
   for (const auto& [id, control] : ids) {
-    if (FindControl(&root, id) != control) wrong << QString::number(id);
+    if (find(id) != control) wrong << QString::number(id);
   }
   return wrong.join(QStringLiteral(", ")).toStdString();
+}
+
+}  // namespace
+
+std::string WrongIds(QWidget& root, std::initializer_list<std::pair<int, const QWidget*>> ids) {
+  return WrongOf(ids, [&root](int id) { return FindControl(&root, id); });
+}
+
+std::string WrongNames(QWidget& root, std::initializer_list<std::pair<int, const QWidget*>> ids) {
+  return WrongOf(ids, [&root](int id) { return root.findChild<QWidget*>(QString::number(id)); });
 }
 
 namespace {

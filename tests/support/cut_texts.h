@@ -38,8 +38,10 @@ std::string WrongTexts(QWidget& root, std::initializer_list<ControlText> texts);
 std::string WrongTips(QWidget& root, std::initializer_list<ControlText> tips);
 
 // The ids of the pairs whose id names another control under root than the pair's, as
-// "id, id"; empty when each names its own.
+// "id, id"; empty when each names its own. WrongNames checks the object names the
+// ids are written in instead.
 std::string WrongIds(QWidget& root, std::initializer_list<std::pair<int, const QWidget*>> ids);
+std::string WrongNames(QWidget& root, std::initializer_list<std::pair<int, const QWidget*>> ids);
 
 // The texts root and its children draw when painted: captions painted on a window.
 QStringList PaintedTexts(QWidget& root);

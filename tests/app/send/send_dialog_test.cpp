@@ -123,6 +123,7 @@ TEST_F(SendPane, SendsToEveryCheckedScreenAtOnceWithEachRowsOwnResult) {
   Screen(5, kSendByUsbDisk);
   pane_.FillGroupList();
   ASSERT_EQ(pane_.Screens().GetItemCount(), 5);
+  EXPECT_EQ(WrongNames(pane_, {{1095, &pane_.Screens()}}), "");
   // A flat list: the first column starts at the list's edge, with no tree's indent.
   const QTreeWidget& rows = pane_.Screens();
   EXPECT_EQ(rows.visualItemRect(rows.topLevelItem(0)).left(), 0);

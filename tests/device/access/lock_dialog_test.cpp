@@ -84,6 +84,7 @@ class LockDialogTest : public apptest::AppTest {
 Message PaneBack(LPARAM which) { return {UM_PANE_BACK, kAccessCodePane, which}; }
 
 TEST_F(LockDialogTest, WrongCodesAreRefusedAndRightOnesOpenTheirPanes) {
+  EXPECT_EQ(WrongNames(*pane, {{1273, &pane->CodeEdit()}, {1271, &pane->OkButton()}}), "");
   pane->SetMode(kAccessScreenParams);
   Enter(QStringLiteral("425"));
   const QString wrong = ReadLangText(QStringLiteral("IDD_LOCK_DIALOG"), 1001);

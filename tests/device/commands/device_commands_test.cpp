@@ -325,6 +325,10 @@ TEST_F(DeviceCommands, TheLockPaneLocksAndUnlocksTheCard) {
   EXPECT_EQ(std::tuple(pane.findChild<QLabel*>()->text(), pane.LockButton().text(),
                        pane.UnlockButton().text()),
             std::tuple(text(1000), text(1001), text(1002)));
+  EXPECT_EQ(WrongNames(pane, {{1398, pane.findChild<QLabel*>()},
+                              {1399, &pane.LockButton()},
+                              {1400, &pane.UnlockButton()}}),
+            "");
   // Its caption: the main menu's text of the item that leads here.
   EXPECT_TRUE(PaintedTexts(pane).contains(ReadLangText(QStringLiteral("IDR_MENU_MAIN"), 2003)));
 

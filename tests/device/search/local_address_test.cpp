@@ -178,7 +178,7 @@ class LocalAddressDialog : public apptest::AppTest {
 TEST_F(LocalAddressDialog, ASuccessfulChangeIsReportedAndCloses) {
   auto dialog = Dialog(FakeProgram(QStringLiteral("exit 0")));
   ASSERT_EQ(dialog->EntryList().count(), 2);
-  EXPECT_EQ(dialog->findChild<QListWidget*>(QStringLiteral("1510")), &dialog->EntryList());
+  EXPECT_EQ(WrongNames(*dialog, {{1510, &dialog->EntryList()}}), "");
   EXPECT_EQ(dialog->EntryList().item(1)->text(), QStringLiteral("sea0  10.201.10.1"));
   EXPECT_EQ(dialog->HardwareShown(), QStringLiteral("02-00-00-00-09-01"));
   for (const QLineEdit* edit : dialog->findChildren<QLineEdit*>()) {  // shown, never edited

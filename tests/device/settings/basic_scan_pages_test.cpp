@@ -426,6 +426,7 @@ TEST_F(ScreenPages, TheScanPageChoosesAndSendsTheScan) {
   Select(1);
   EXPECT_TRUE(Scan().GroupRadio(3).isChecked());
   EXPECT_EQ(Scan().ScanList().currentRow(), 2);
+  EXPECT_EQ(WrongNames(*pane, {{1132, &Scan().ScanList()}, {1133, &pane->ScreenListBox()}}), "");
   EXPECT_EQ(
       std::tuple(Scan().RowOrderList().currentIndex(), Scan().ColorOrderList().currentIndex()),
       std::tuple(1, 1));
