@@ -97,9 +97,11 @@ TEST(AddressChange, ArgumentsAndRefusedValues) {
   const ChangeResult unrun = RunAddressChange(QString(), change, 1000);
   EXPECT_EQ(std::pair(unrun.changed, unrun.error),
             std::pair(false, QStringLiteral("nmcli was not found")));
-  for (const std::uint32_t mask : {0xFF00FF00u, 0x00FFFFFFu}) {
+  // Any contiguous mask is taken, the shortest and the longest too.
+  for (const auto& [mask, refused] :
+       {std::pair{0xFF00FF00u, true}, {0x00FFFFFFu, true}, {0u, false}, {~0u, false}}) {
     change.mask = mask;
-    EXPECT_FALSE(ChangeProblem(change).isEmpty());
+    EXPECT_EQ(ChangeProblem(change).isEmpty(), !refused) << mask;
   }
   change.mask = 0xFFFFFF00;
   for (const std::uint32_t ip : {0u, 0xFFFFFFFFu}) {
