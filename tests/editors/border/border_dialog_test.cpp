@@ -188,6 +188,7 @@ TEST_F(BorderPageTest, EveryChangeTellsTheCanvasOnceAndTheStoredColourNothing) {
     Select(item);
     const Message changed = item == ProgramItem() ? kProgramChanged : kAreaChanged;
     EXPECT_TRUE(Sent().empty());
+    EXPECT_EQ(Border().ColorButton().GetColor(), kGreen);  // the stored colour shows
     Border().ColorButton().SetColor(kGreen);
     EXPECT_TRUE(Sent().empty());
     const std::vector<std::function<void()>> changes = {
