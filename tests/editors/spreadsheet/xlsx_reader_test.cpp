@@ -4,11 +4,13 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <functional>
 
 #include "editors/spreadsheet/spreadsheet_reader.h"
 #include "editors/spreadsheet/xlsx_parts.h"
+#include "editors/spreadsheet/xlsx_reader.h"
 #include "tests/support/zip_writer.h"
 
 namespace {
@@ -190,6 +192,15 @@ TEST_F(XlsxReader, BadInputGivesItsCodeAndNoTexts) {
   const QString truncated = Write(Parts(good));
   QFile cut(truncated);
   ASSERT_TRUE(cut.resize(cut.size() / 2));
+  // The workbook part's deflated data opens with a block of the reserved type.
+  const QString spoilt = Write(Parts(good));
+  QFile spoiltFile(spoilt);
+  ASSERT_TRUE(spoiltFile.open(QIODevice::ReadWrite));
+  const QByteArray bytes = spoiltFile.readAll();
+  const qsizetype name = bytes.indexOf("xl/workbook.xml");  // in its local header
+  const quint16 extra = qFromLittleEndian<quint16>(bytes.constData() + name - 2);
+  ASSERT_TRUE(spoiltFile.seek(name + 15 + extra) && spoiltFile.putChar('\xFF'));
+  spoiltFile.close();
   const QString empty = Write({});
   ASSERT_TRUE(QFile(empty).resize(0));
   const QString text = folder_.filePath(QStringLiteral("notes.xls"));
@@ -210,6 +221,7 @@ TEST_F(XlsxReader, BadInputGivesItsCodeAndNoTexts) {
       {Write(noSheetPart), SpreadsheetError::Damaged},
       {Write(cutRelationships), SpreadsheetError::Damaged},
       {truncated, SpreadsheetError::Damaged},
+      {spoilt, SpreadsheetError::Damaged},
       {Write(noWorkbook), SpreadsheetError::NotSpreadsheet},
       {Write(noSheets), SpreadsheetError::NoWorksheet},
       {empty, SpreadsheetError::NotSpreadsheet},
@@ -218,10 +230,15 @@ TEST_F(XlsxReader, BadInputGivesItsCodeAndNoTexts) {
       {folder_.path(), SpreadsheetError::Unreadable},
   };
   for (const auto& [path, error] : cases) {
-    const WorksheetTexts result = ReadFirstWorksheet(path);
-    EXPECT_EQ(result.error, error) << path.toStdString();
-    EXPECT_TRUE(result.texts.isEmpty()) << path.toStdString();
-    EXPECT_EQ(result.lastRow + result.lastColumn, 0) << path.toStdString();
+    // A damaged package is read in this program too, where a fault is not hidden
+    // behind the reader program's failure.
+    std::vector<WorksheetTexts> results = {ReadFirstWorksheet(path)};
+    if (error == SpreadsheetError::Damaged) results.push_back(ReadXlsxWorksheet(path));
+    for (const WorksheetTexts& result : results) {
+      EXPECT_EQ(result.error, error) << path.toStdString();
+      EXPECT_TRUE(result.texts.isEmpty()) << path.toStdString();
+      EXPECT_EQ(result.lastRow + result.lastColumn, 0) << path.toStdString();
+    }
   }
 }
 
