@@ -367,6 +367,10 @@ TEST_F(FlashWordsTest, EditorWritesAtOnceAndCancelKeepsIt) {
     emit editor.EffectCombo().activated(style);
     EXPECT_EQ(item.PlayStyle, style);
   }
+  item.IsChanged = 0;
+  owner.Take();
+  emit editor.EffectCombo().activated(73);  // the same effect again changes nothing
+  EXPECT_EQ(std::pair(item.IsChanged, owner.Take().size()), std::pair(0, std::size_t{0}));
   editor.BoldButton().click();
   editor.ItalicButton().click();
   EXPECT_EQ(std::pair(item.FontProp_FontBold, item.FontProp_FontItalic), std::pair(1, 0));
