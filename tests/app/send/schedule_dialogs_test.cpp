@@ -120,12 +120,14 @@ TEST_F(ScheduleDialogs, FirstRunsAndDamagedSettingsOpenWithTheDefaults) {
     EXPECT_FALSE(brightness.SlotStart(0).isEnabled());
     EXPECT_TRUE(brightness.Button(Brightness::kCancelBrightnessId).isVisibleTo(&brightness));
     EXPECT_EQ(brightness.Button(Brightness::kSetId).geometry(), QRect(210, 224, 75, 23));
+    EXPECT_TRUE(brightness.Button(Brightness::kSetId).isDefault());
     EXPECT_EQ(brightness.SlotLevel(0).itemText(0), "0(dark)");
     EXPECT_EQ(brightness.SlotLevel(0).itemText(15), "15(bright)");
 
     TimeOnOffInfo powerSchedule{};
     Power power(powerSchedule);
     EXPECT_TRUE(power.ChoiceRadio(Power::kSetTiming).isChecked());
+    EXPECT_TRUE(qobject_cast<QPushButton*>(FindControl(&power, 1))->isDefault());  // OK
     EXPECT_EQ(Slots(power), powerDefaults);
 
     // Every control's text: pairs of control id and key (-1000: PUBLIC's key 1000 + 1).

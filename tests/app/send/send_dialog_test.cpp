@@ -393,6 +393,7 @@ TEST_F(SendPane, GroupsChooseTheirScreensOnce) {
     const auto buttons = add.findChildren<QPushButton*>();
     EXPECT_EQ(QStringList({buttons.at(0)->text(), buttons.at(1)->text()}),
               QStringList({ReadLangText("PUBLIC", 1000), ReadLangText("PUBLIC", 1001)}));
+    EXPECT_TRUE(buttons.at(0)->isDefault());
     add.show();
     SaveScreenshot(add, QStringLiteral("send_pane_add_group"));
     if (proposed.size() == 3) {  // the edit holds 64 characters

@@ -27,6 +27,7 @@ TEST_F(ChooserTest, CellsToggleAndComeBackInNumberOrder) {
   chooser.show();
   EXPECT_EQ(chooser.OkButton().text(), QStringLiteral("OK"));
   EXPECT_EQ(chooser.CancelButton().text(), QStringLiteral("Cancel"));
+  EXPECT_TRUE(chooser.OkButton().isDefault());
   EXPECT_EQ(WrongIds(chooser, {{1294, &chooser.OkButton()}, {1295, &chooser.CancelButton()}}), "");
   EXPECT_EQ(chooser.Cell(0).geometry(), QRect(30, 30, 64, 32));
   EXPECT_EQ(chooser.Cell(7).geometry(), QRect(240, 70, 64, 32));

@@ -490,6 +490,7 @@ TEST_F(GridEditTest, NewTableDialogBoundsItsCounts) {
   CNewGridDialog ask;
   EXPECT_EQ(ask.Rows(), 4);
   EXPECT_EQ(ask.Columns(), 4);
+  EXPECT_TRUE(qobject_cast<QPushButton*>(FindControl(&ask, 1078))->isDefault());  // OK
   SaveScreenshot(ask, u"new_grid_dialog"_s);
   ask.RowsEdit().clear();
   QTest::keyClicks(&ask.RowsEdit(), u"0"_s);

@@ -421,6 +421,9 @@ TEST_F(UpdateMessageTest, TheNoticeAnswersByItsButton) {
     QTimer::singleShot(0, &notice, [&notice, id = button] { notice.Button(id).click(); });
     EXPECT_EQ(notice.RunModal(), answer) << button;
   }
+  // OK is the default button; the title bar's close takes no focus from it.
+  EXPECT_TRUE(notice.Button(IDOK).isDefault());
+  EXPECT_EQ(notice.Button(0).focusPolicy(), Qt::NoFocus);
 }
 
 }  // namespace
