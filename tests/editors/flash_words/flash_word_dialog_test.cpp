@@ -264,6 +264,10 @@ TEST_F(FlashWordsTest, ChangesMarkTheItemWhenTheyAlterItsPicture) {
     emit flash.SizeCombo().lineEdit()->textEdited(QString::fromLatin1(typed));
     EXPECT_EQ(item.FontProp_FontSize, size) << typed;
   }
+  const int sizes = flash.SizeCombo().count();
+  flash.SizeCombo().setEditText(u"20x"_s);
+  QTest::keyClick(flash.SizeCombo().lineEdit(), Qt::Key_Return);  // a typed size is no entry
+  EXPECT_EQ(flash.SizeCombo().count(), sizes);
   ClearMarks();
   flash.ColorPicker().SetColor(0x00FF00);
   QCoreApplication::processEvents();
@@ -347,6 +351,10 @@ TEST_F(FlashWordsTest, EditorWritesAtOnceAndCancelKeepsIt) {
     EXPECT_EQ(std::pair(item.FontProp_FontSize, item.IsChanged), std::pair(size, renders)) << typed;
     EXPECT_EQ(owner.Take().size(), std::size_t(renders)) << typed;
   }
+  const int sizes = editor.SizeCombo().count();
+  editor.SizeCombo().setEditText(u"20x"_s);
+  QTest::keyClick(editor.SizeCombo().lineEdit(), Qt::Key_Return);  // nor in the editor
+  EXPECT_EQ(editor.SizeCombo().count(), sizes);
   item.IsChanged = 0;
   emit editor.FaceCombo().textActivated(u"DejaVu Sans"_s);  // a new face marks and renders
   EXPECT_EQ(std::pair(item.IsChanged, owner.Take().size()), std::pair(1, std::size_t{1}));

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTest>
 
 #include "controls/buttons/button_qx.h"
 #include "controls/buttons/kv_menu.h"
@@ -39,6 +40,10 @@ TEST_F(CharFormatControlsTest, SizesColoursTipsAndTheEditMenu) {
   EXPECT_EQ(typed("1"), 20);
   EXPECT_EQ(typed("0"), 20);  // no size: nothing changes
   EXPECT_EQ(typed("1639"), 1638 * 20);
+  const int sizes = controls->SizeCombo().count();
+  controls->SizeCombo().setEditText(QStringLiteral("1639"));
+  QTest::keyClick(controls->SizeCombo().lineEdit(), Qt::Key_Return);  // a typed size is no entry
+  EXPECT_EQ(controls->SizeCombo().count(), sizes);
 
   RichCharFormat shown;
   shown.color = 0xFF;  // not read: the text takes the window's colour

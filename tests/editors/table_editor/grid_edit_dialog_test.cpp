@@ -198,6 +198,10 @@ TEST_F(GridEditTest, SelectionFormatsAndTheFocusedCellShownBack) {
         << toggle;
   }
   Grid().ClearSelection();
+  const int sizes = dialog->SizeCombo().count();
+  dialog->SizeCombo().setEditText(u"20x"_s);
+  QTest::keyClick(dialog->SizeCombo().lineEdit(), Qt::Key_Return);  // a typed size is no entry
+  EXPECT_EQ(dialog->SizeCombo().count(), sizes);
   dialog->SizeCombo().setEditText(u"20"_s);
   emit dialog->SizeCombo().textActivated(u"20"_s);
   dialog->ToggleButton(CGridEditDialog::kBold).click();
