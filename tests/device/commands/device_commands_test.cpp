@@ -334,7 +334,7 @@ TEST_F(DeviceCommands, TheLockPaneLocksAndUnlocksTheCard) {
 
   pane.DatePicker().setDate(QDate(2027, 3, 4));
   pane.TimePicker().setTime(QTime(23, 59));
-  pane.OnLock();
+  pane.LockButton().click();
   EXPECT_EQ(StatusCodes(), (Statuses{{UM_STATUS_CODE, 34, 0}, {UM_STATUS_CODE, 35, 0}}));
   EXPECT_EQ(Last().mask, 0x100);
   EXPECT_EQ(Last().lockOn, 1);
@@ -372,7 +372,7 @@ TEST_F(DeviceCommands, TheLockPaneLocksAndUnlocksTheCard) {
   }
 
   card.ReactAlways({emu::Reaction::kAck, 0});
-  pane.OnUnlock();
+  pane.UnlockButton().click();
   EXPECT_EQ(StatusCodes(), (Statuses{{UM_STATUS_CODE, 37, 0}, {UM_STATUS_CODE, 38, 0}}));
   EXPECT_EQ(Last().lockOn, 0);
   EXPECT_EQ(screen.LockState, 1);

@@ -155,6 +155,7 @@ TEST_F(BackgroundPageTest, FilesAreAppendedAndOnlyTheLastTakesTheShownSpeed) {
   ASSERT_EQ(Items().size(), 5u);
   EXPECT_EQ(ReadBoundedText(Items()[3].FilePath), backslashed);
   EXPECT_EQ(ReadBoundedText(Items()[4].FilePath).size(), 259);
+  EXPECT_EQ(Items()[4].Speed, 0);  // the first speed, shown, goes into the last
 
   chosenFiles.clear();  // cancelled: nothing changes
   Click(CBackDialog::kAddFiles);
