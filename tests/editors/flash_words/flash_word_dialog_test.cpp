@@ -239,6 +239,9 @@ TEST_F(FlashWordsTest, ChangesMarkTheItemWhenTheyAlterItsPicture) {
   EXPECT_EQ(std::tuple(flash.FaceCombo().currentText(), flash.SpeedCombo().currentIndex(),
                        flash.EffectCombo().currentIndex()),
             std::tuple(u"宋体"_s, 0, 0));
+  EXPECT_EQ(std::tuple(flash.FaceCombo().isEditable(), flash.SizeCombo().isEditable(),
+                       flash.EffectCombo().isEditable(), flash.SpeedCombo().isEditable()),
+            std::tuple(true, true, false, false));
   ClearMarks();
   emit flash.SpeedCombo().activated(7);
   EXPECT_EQ(item.Speed, 7);
@@ -335,6 +338,10 @@ TEST_F(FlashWordsTest, EditorWritesAtOnceAndCancelKeepsIt) {
                               {1282, &editor.TextEdit()},
                               {1278, &editor.ColorPicker()}}),
             "");
+  // Face and size are typed or chosen, effect and speed only chosen.
+  EXPECT_EQ(std::tuple(editor.FaceCombo().isEditable(), editor.SizeCombo().isEditable(),
+                       editor.EffectCombo().isEditable(), editor.SpeedCombo().isEditable()),
+            std::tuple(true, true, false, false));
   // The style buttons' letters show their own style.
   EXPECT_EQ(std::tuple(editor.BoldButton().font().bold(), editor.BoldButton().font().italic(),
                        editor.ItalicButton().font().bold(), editor.ItalicButton().font().italic()),

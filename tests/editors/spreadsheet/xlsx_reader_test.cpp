@@ -138,6 +138,14 @@ TEST_F(XlsxReader, ValuesKeepTheirMeaning) {
   book.workbookProperties = "<workbookPr date1904=\"true\"/>";
   book.sheetData = "<row><c s=\"1\"><v>43894</v></c><c s=\"1\"><v>0</v></c></row>";
   EXPECT_EQ(Read(book).texts, QStringList({"2024/03/05", "1904/01/01"}));
+  // The strict dialect's namespaces read alike.
+  std::vector<ZipPart> strict = Parts(book);
+  for (ZipPart& part : strict) {
+    part.data.replace(kMain, "http://purl.oclc.org/ooxml/spreadsheetml/main");
+    part.data.replace(kDocumentRelationships,
+                      "http://purl.oclc.org/ooxml/officeDocument/relationships");
+  }
+  EXPECT_EQ(ReadXlsxWorksheet(Write(strict)).texts, QStringList({"2024/03/05", "1904/01/01"}));
 }
 
 TEST_F(XlsxReader, AFarCellIsCountedNotKept) {
