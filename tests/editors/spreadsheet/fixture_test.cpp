@@ -168,6 +168,7 @@ TEST_F(SpreadsheetFixtures, CompoundFilesThatCannotBeReadGiveTheirCode) {
       {Path("damaged_datemode.xls"), SpreadsheetError::Damaged},
       {Path("damaged_sheet.xls"), SpreadsheetError::Damaged},
       {Path("damaged_xf.xls"), SpreadsheetError::Damaged},
+      {Path("damaged_boundsheet.xls"), SpreadsheetError::Damaged},
       {Path("damaged_end.xls"), SpreadsheetError::Damaged},
   };
   for (const auto& [path, error] : cases) {

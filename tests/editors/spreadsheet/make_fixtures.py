@@ -24,7 +24,7 @@ sheet shows in column B; its last row's text is LONG_WIDE, which the test knows 
 The damaged_*.xls files hold book.xls's workbook stream with one record spoilt: the
 last shared string longer than its record, or its rich-text runs past it; the first
 sheet's first number cut short; a MULRK of a size no whole number of cells fills; the
-stream cut inside a record's header.
+first sheet's entry ending before its kind; the stream cut inside a record's header.
 """
 import datetime
 import re
@@ -320,6 +320,13 @@ def write_damaged(folder):
             if kind == 0x0085:
                 struct.pack_into("<I", data, 0, struct.unpack_from("<I", data)[0] - removed)
 
+    def cut_bound_sheet(records):  # the first sheet's entry ends before its kind
+        sheets = [data for kind, data in records if kind == 0x0085]
+        removed = len(sheets[0]) - 5
+        for data in sheets:
+            struct.pack_into("<I", data, 0, struct.unpack_from("<I", data)[0] - removed)
+        next(r for r in records if r[0] == 0x0085)[1] = sheets[0][:5]
+
     def sheet_past_bof(records):  # the sheet's offset names its BOF's second record
         sheet = next(d for k, d in records if k == 0x0085)
         bof_length = len(records[first_sheet(records)][1])
@@ -327,7 +334,8 @@ def write_damaged(folder):
 
     for name, spoil in [("string", cut_string), ("runs", runs_past), ("number", cut_number),
                         ("mulrk", odd_mulrk), ("datemode", cut_date_mode),
-                        ("sheet", sheet_past_bof), ("xf", cut_xf)]:
+                        ("sheet", sheet_past_bof), ("xf", cut_xf),
+                        ("boundsheet", cut_bound_sheet)]:
         save(name, spoil)
 
     # The stream ends inside the header of the first sheet's second record.
