@@ -134,6 +134,12 @@ TEST_F(DeviceCommands, BrightnessIsSentFixedOrByTime) {
   };
   EXPECT_EQ(std::tuple(dialog.ByTimeRadio().text(), dialog.ManualRadio().text()),
             std::tuple(word(1000), word(1001)));
+  EXPECT_EQ(WrongNames(dialog, {{IDC_BRIGHTNESS_BY_TIME, &dialog.ByTimeRadio()},
+                                {IDC_BRIGHTNESS_MANUAL, &dialog.ManualRadio()},
+                                {IDC_BRIGHTNESS_LEVEL, &dialog.LevelSlider()},
+                                {IDC_BRIGHTNESS_SEND, &dialog.SendButton()},
+                                {IDC_BRIGHTNESS_CANCEL_SCHEDULE, &dialog.CancelScheduleButton()}}),
+            "");
   for (int slot = 0; slot < kScheduleSlots; ++slot) {  // keys 1005-1007
     const ScheduleSlotRow& row = dialog.SlotRow(slot);
     EXPECT_EQ(row.check->text(), word(1005 + slot));
@@ -239,6 +245,10 @@ TEST_F(DeviceCommands, ThePowerScheduleIsSentOrCancelled) {
   const auto text = [](int key) {
     return ReadLangText(QStringLiteral("IDD_TIMEONOFF_DIALOG"), key);
   };
+  EXPECT_EQ(WrongNames(dialog, {{IDC_POWER_SCHEDULE_OFF, &dialog.ScheduleOffRadio()},
+                                {IDC_POWER_SCHEDULE_ON, &dialog.ScheduleOnRadio()},
+                                {IDC_POWER_SEND, &dialog.SendButton()}}),
+            "");
   for (int slot = 0; slot < kScheduleSlots; ++slot) {  // keys 1005-1007
     const ScheduleSlotRow& row = dialog.SlotRow(slot);
     EXPECT_EQ(row.check->text(), text(1005 + slot));
