@@ -246,9 +246,13 @@ TEST_F(SendPane, SettingsReachEveryTcpAndSerialCard) {
   pane_.FillGroupList();
   // Unchecked, the first row is no target: every result lands on its own row.
   pane_.Screens().topLevelItem(0)->setCheckState(0, Qt::Unchecked);
+  bool locked = true;  // the pane's commands, as each row's result is written
+  QObject::connect(&pane_.Screens(), &QTreeWidget::itemChanged,
+                   [&] { locked &= !pane_.GroupList().isEnabled(); });
   pane_.OnAdjustTime();
   pane_.OnScreenOn();
   pane_.OnScreenOff();
+  EXPECT_TRUE(locked && pane_.GroupList().isEnabled());
   EXPECT_EQ(QStringList({Status(0), Status(1), Status(2)}),
             QStringList({QString(), Text(1021), Text(1021)}));
   for (const emu::Card* card : {&tcpCard, &serialCard}) {
