@@ -123,7 +123,7 @@ TEST_F(BorderPageTest, SwitchingOffAndOnAndTheSingleColourScreen) {
 }
 
 TEST_F(BorderPageTest, AnAreaBorderMustLeaveAPixelInside) {
-  OpenOn(2, 64, 32, QRect(10, 0, 14, 20));
+  OpenOn(2, 64, 32, QRect(10, 1, 14, 20));
   SelectLanguageFile(1);
   Select(AreaItem());
   Choose(Border().Styles(0), 16);
@@ -132,11 +132,11 @@ TEST_F(BorderPageTest, AnAreaBorderMustLeaveAPixelInside) {
   EXPECT_EQ(std::tie(area->BorderValue, area->BorderWidth), std::tuple(0, 1));
   EXPECT_EQ(Border().Styles(0).currentIndex(), 0);
   area->AreaRect_Right = 25;
-  area->AreaRect_Bottom = 14;  // wide enough now, but too low
+  area->AreaRect_Bottom = 15;  // wide enough now, but 14 high: too low
   Choose(Border().Styles(0), 16);
   EXPECT_EQ(warnings, 2);
   EXPECT_EQ(area->BorderWidth, 1);
-  area->AreaRect_Bottom = 15;
+  area->AreaRect_Bottom = 16;
   Choose(Border().Styles(0), 16);
   EXPECT_EQ(warnings, 2);
   EXPECT_EQ(std::tie(area->BorderValue, area->BorderWidth), std::tuple(16, 7));
