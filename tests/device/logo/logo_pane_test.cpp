@@ -51,6 +51,7 @@ class LogoPane : public apptest::SendTest {
     ShowWindow();
     RunRtfEditor = [this](const RtfEditRequest& request) {
       edited.push_back(ReadBoundedText(request.item->FileName));
+      editedSize = QSize(request.width, request.height);
     };
     Pane().SetPictureChooser([this](QWidget*) { return chosen; });
     // The statuses reach a recorder in place of the main window.
@@ -120,6 +121,7 @@ class LogoPane : public apptest::SendTest {
   ScreenRecord* screen = nullptr;
   QStringList chosen;
   QStringList edited;
+  QSize editedSize;  // of the last logo opened in the editor
   int lastResult = 0;
 };
 
@@ -349,6 +351,7 @@ TEST_F(LogoPane, ListAddsAndDeletesLogosWithTheirFiles) {
   Close();
   CurrentScreenNo = current;
 
+  screen->LogoTop = 4, screen->LogoBottom = 20;  // the editor gets the rectangle's size
   chosen = {Picture("a.png"), Picture("b.jpg"), Picture("c.bmp")};
   Open();
   Pane().OnAddPicture();
@@ -382,6 +385,7 @@ TEST_F(LogoPane, ListAddsAndDeletesLogosWithTheirFiles) {
   // Names count the logos before; a deleted rich-text logo takes its two files along.
   Pane().OnAddRtfLogo();
   Pane().OnAddRtfLogo();
+  EXPECT_EQ(editedSize, QSize(32, 16));
   const FileItem& second = screen->LogoFiles[1];
   EXPECT_EQ(std::tuple(second.AddType, second.FileType, second.InSpeed, second.DelayTime),
             std::tuple(1, 6, 3, 3));
