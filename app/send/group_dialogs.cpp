@@ -111,7 +111,8 @@ CGroupSetDialog::CGroupSetDialog(QWidget* parent)
   resize(520, 360);
 
   connect(&groupCombo_, &QComboBox::currentIndexChanged, this, &CGroupSetDialog::OnSelchangeGroup);
-  if (groupCombo_.count() > 0) groupCombo_.setCurrentIndex(0);  // shows its members
+  // The list chose its first group as it filled, before the connection: show its members.
+  OnSelchangeGroup();
 }
 
 void CGroupSetDialog::OnSelchangeGroup() {

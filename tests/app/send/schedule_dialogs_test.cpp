@@ -355,7 +355,11 @@ TEST_F(SchedulePane, EveryChoiceReachesEveryTcpAndSerialCard) {
     d.Button(Brightness::kSetId).click();
   });
   brightness([](Brightness& d) { d.Button(Brightness::kCancelBrightnessId).click(); });
-  brightness([](Brightness& d) { d.Button(Brightness::kExitId).click(); });
+  brightness([](Brightness& d) {  // Exit closes the dialog
+    d.show();
+    d.Button(Brightness::kExitId).click();
+    EXPECT_FALSE(d.isVisible());
+  });
   brightness([](Brightness&) {});  // closed without a choice
   power([&](Power& d) {
     d.SlotCheck(1).click();
@@ -368,7 +372,11 @@ TEST_F(SchedulePane, EveryChoiceReachesEveryTcpAndSerialCard) {
     d.ChoiceRadio(Power::kCancelTiming).click();
     d.OkButton().click();
   });
-  power([](Power& d) { d.CancelButton().click(); });
+  power([](Power& d) {
+    d.show();
+    d.CancelButton().click();
+    EXPECT_FALSE(d.isVisible());
+  });
   // Both callouts take their texts when shown: shown again, closed, in each longer translation.
   QStringList cut;
   for (int language : {4, 5, 6}) {

@@ -473,6 +473,15 @@ TEST_F(SendPane, GroupsChooseTheirScreensOnce) {
   };
   pane_.OnEditGroup();
   EXPECT_EQ(pane_.Screens().GetItemCount(), 3);
+  // Opened again, the editor shows the first group's members, another's when chosen.
+  answer_ = [](QDialog& dialog) {
+    auto& editor = dynamic_cast<CGroupSetDialog&>(dialog);
+    const int first = editor.Members().count();
+    editor.TargetGroup().setCurrentIndex(1);
+    EXPECT_EQ(std::pair(first, editor.Members().count()), std::pair(3, 0));
+    return int(QDialog::Rejected);
+  };
+  pane_.OnEditGroup();
 
   // A number held twice is one row; one without a screen none; a deleted screen's
   // number leaves every group in all its copies.
@@ -502,7 +511,8 @@ TEST_F(SendPane, GroupsChooseTheirScreensOnce) {
     chooser.show();
     SaveScreenshot(chooser, QStringLiteral("send_pane_screen_chooser"));
     for (int i = 0; i < chooser.Screens().count(); ++i) items << chooser.Screens().itemText(i);
-    return int(QDialog::Accepted);
+    chooser.findChildren<QPushButton*>().at(0)->click();  // OK
+    return chooser.result();
   };
   pane_.OnSharedSend();
   ASSERT_EQ(items.size(), 5);

@@ -148,7 +148,7 @@ class UsbPanes : public apptest::MainWindowTest {
   }
   void Export() {
     static_cast<void>(main.Take());
-    SendPane().OnExport();
+    SendPane().ExportButton().click();
   }
 
   QTemporaryDir drive;
@@ -232,7 +232,7 @@ TEST_F(UsbPanes, ExportWritesSettingsProgramsAndTheScreenFileIntoBothCardFolders
   screen.IsTimeBrightness = 1, screen.TimeBrightness.TimeFlag2 = 1;
   screen.TimeBrightness.BrightnessValue2 = 12;
   screen.IsTimeOnOff = 1, screen.TimeOnOff.TimeFlag1 = 1, screen.TimeOnOff.StartHour1 = 7;
-  pane.ShowScreenInfo();
+  emit pane.Screens().activated(pane.Screens().currentIndex());  // the screen chosen again
   EXPECT_EQ(pane.BrightnessText(), ReadLangText(QStringLiteral("IDD_USBSEND_DIALOG"), 1003));
   Export();
   EXPECT_EQ(TakeStatuses(), Codes({6, 6, 7}));
