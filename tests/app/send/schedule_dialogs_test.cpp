@@ -349,6 +349,7 @@ TEST_F(SchedulePane, EveryChoiceReachesEveryTcpAndSerialCard) {
   brightness([&](Brightness& d) {
     d.ModeRadio(Brightness::kTimed).click();
     d.SlotCheck(0).click();
+    EXPECT_TRUE(d.SlotStart(0).isEnabled());  // a checked slot's times open
     d.SlotCheck(2).click();
     d.SlotLevel(2).setCurrentIndex(3);
     Picture(d, QStringLiteral("send_pane_brightness_timed"));

@@ -117,7 +117,7 @@ TEST_F(DeviceCommands, BrightnessIsSentFixedOrByTime) {
   for (const auto& [set, level] : {std::pair{-1, 0}, {16, 15}, {9, 9}}) {  // levels 0-15
     dialog.LevelSlider().setValue(set);
     EXPECT_EQ(dialog.LevelSlider().value(), level);
-    dialog.OnSend();
+    dialog.SendButton().click();
     EXPECT_EQ(StatusCodes(), (Statuses{{UM_STATUS_CODE, 27, 0}, {UM_STATUS_CODE, 28, 0}}));
     EXPECT_EQ(Last().brightness, level) << set;
   }
@@ -178,6 +178,9 @@ TEST_F(DeviceCommands, BrightnessIsSentFixedOrByTime) {
     EXPECT_EQ(schedule.brightnessLevel[i], 3 * i + 1);
   }
   EXPECT_EQ(Screen().TimeBrightness.BrightnessValue3, 7);
+  dialog.SlotRow(0).start->setTime(QTime(5, 30));  // a start changed alone is kept too
+  EXPECT_EQ(std::tie(Screen().TimeBrightness.StartHour1, Screen().TimeBrightness.StartMinute1),
+            std::tuple(5, 30));
   EXPECT_TRUE(dialog.SendButton().isEnabled());
 
   // An enabled empty slot holds the send back; once unchecked it no longer does.
@@ -192,7 +195,7 @@ TEST_F(DeviceCommands, BrightnessIsSentFixedOrByTime) {
   EXPECT_EQ(Last().brightnessEnable, 5);
 
   dialog.LevelSlider().setValue(11);
-  dialog.OnCancelSchedule();
+  dialog.CancelScheduleButton().click();
   EXPECT_EQ(Last().brightnessEnable, 0);
   EXPECT_EQ(std::tie(Screen().TimeBrightness.TimeFlag1, Screen().BrightnessValue),
             std::tuple(0, 11));
@@ -267,7 +270,7 @@ TEST_F(DeviceCommands, ThePowerScheduleIsSentOrCancelled) {
     SetSlot(dialog.SlotRow(i), QTime(7, 10 * i), QTime(22 - i, 45));
   }
   ExpectTextsFit(dialog, "time_on_off_dialog");
-  dialog.OnSend();
+  dialog.SendButton().click();
   EXPECT_EQ(StatusCodes(), (Statuses{{UM_STATUS_CODE, 24, 0}, {UM_STATUS_CODE, 25, 0}}));
   EXPECT_EQ(Last().mask, 0x040);
   EXPECT_EQ(Last().powerEnable, 7);
