@@ -369,7 +369,7 @@ TEST_F(FirmwarePane, ChooserKeepsOpenWithoutAFileAndSitsOnTheScreen) {
       window.get(), [&notes](const QString& text, int) { return notes << text, 1; },
       [this](const QString&) { return chosen; });
   chooser.show();
-  chooser.OnUpgrade();
+  chooser.findChild<QPushButton*>("1348")->click();  // OK
   EXPECT_TRUE(chooser.isVisible());
   EXPECT_EQ(notes, QStringList({PaneText(1005)}));
   chosen = Firmware(QByteArray(" W6 \0\0\0", 7));
@@ -403,6 +403,9 @@ TEST_F(FirmwarePane, ChooserKeepsOpenWithoutAFileAndSitsOnTheScreen) {
   chooser.OnUpgrade();
   EXPECT_EQ(chooser.result(), QDialog::Accepted);
   EXPECT_EQ(chooser.Path(), chosen);
+  chooser.show();
+  chooser.findChild<QPushButton*>("1347")->click();  // Cancel
+  EXPECT_EQ(std::pair(chooser.isVisible(), chooser.result()), std::pair(false, 0));
 
   // The mask leaves out exactly the see-through pixels.
   const QImage& surface = chooser.Surface();

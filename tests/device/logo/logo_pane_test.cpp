@@ -138,7 +138,7 @@ TEST_F(LogoPane, NetworkSetSendsTheFlagsThenEveryLogoRenderedAtTheRectangle) {
   // Without a logo the box is only remembered for the set, and the set refuses.
   Box(IDC_LOGO_AT_START).click();
   EXPECT_EQ(screen->IsShowLogoStart, 0);
-  Pane().OnSend();
+  qobject_cast<QPushButton*>(FindControl(&Pane(), IDC_LOGO_SET))->click();
   EXPECT_EQ(asked, QStringList{ReadLangText(lang_section::IDD_LOGOSET_DIALOG, 1001)});
   EXPECT_TRUE(card.Payloads().empty());
   EXPECT_TRUE(TakeStatuses().empty());
