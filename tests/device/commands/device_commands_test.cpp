@@ -281,17 +281,20 @@ TEST_F(DeviceCommands, ThePowerScheduleIsSentOrCancelled) {
 
   // An unchecked slot with equal times does not block; a checked one does.
   dialog.SlotRow(2).check->click();
+  EXPECT_FALSE(dialog.SlotRow(2).start->isEnabled());  // unchecked, its times close
   dialog.SlotRow(2).end->setTime(QTime(7, 20));
   dialog.OnSend();
   EXPECT_EQ(Last().powerEnable, 3);
   EXPECT_TRUE(asked.isEmpty());
   const std::size_t sent = Sent();
   dialog.SlotRow(2).check->click();
+  EXPECT_TRUE(dialog.SlotRow(2).start->isEnabled());  // checked again, they open
   dialog.OnSend();
   EXPECT_EQ(asked.size(), 1);
   EXPECT_EQ(Sent(), sent);
 
   dialog.ScheduleOffRadio().click();
+  EXPECT_FALSE(dialog.SlotRow(0).check->isEnabled());
   StatusCodes();
   dialog.OnSend();
   EXPECT_EQ(Last().powerEnable, 0);

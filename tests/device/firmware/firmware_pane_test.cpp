@@ -81,7 +81,7 @@ class FirmwarePane : public apptest::MainWindowTest {
   }
   void Choose(const QString& path) {
     chosen = path;
-    Pane().OnBrowse();
+    Pane().findChild<QPushButton*>(QString::number(IDC_FIRMWARE_BROWSE))->click();
   }
   // The question before an update of the first screen with firmware for model.
   QString Question(const QString& model) const {
@@ -129,7 +129,7 @@ class FirmwarePane : public apptest::MainWindowTest {
   }
   std::vector<LPARAM> Update() {
     static_cast<void>(main.Take());
-    Pane().OnUpdate();
+    Pane().UpdateButton().click();
     return Results();
   }
 
@@ -260,7 +260,7 @@ TEST_F(FirmwarePane, RefusesMissingFilesAndDrives) {
   EXPECT_EQ(Update(), Codes());
   EXPECT_EQ(asked.back(), PaneText(1008));
   ASSERT_TRUE(QDir().mkpath(drive.path()));
-  SendMessage(Pane().Handle(), WM_TIMER, kDriveTimerId, 0);
+  Pane().findChild<QPushButton*>(QString::number(IDC_FIRMWARE_REFRESH))->click();  // at once
   EXPECT_EQ(Pane().Drives().SelectedRoot(), root);
 
   // Opened again for another screen: cleared, and without the drive controls.
@@ -373,7 +373,7 @@ TEST_F(FirmwarePane, ChooserKeepsOpenWithoutAFileAndSitsOnTheScreen) {
   EXPECT_TRUE(chooser.isVisible());
   EXPECT_EQ(notes, QStringList({PaneText(1005)}));
   chosen = Firmware(QByteArray(" W6 \0\0\0", 7));
-  chooser.OnBrowse();
+  chooser.findChild<QPushButton*>("1350")->click();  // browse
   EXPECT_EQ(chooser.Model(), "W6");
   // Cancelled, or a file without a model: the chosen file stays, said only for the latter.
   const QString kept = chosen;

@@ -104,7 +104,7 @@ class SearchPane : public apptest::AppTest {
     return most;
   }
   void Search() {
-    network.Computer().RunInside([this] { static_cast<void>(pane->OnSearch()); });
+    network.Computer().RunInside([this] { pane->Button(IDC_SEARCH_START)->click(); });
   }
 
   emu::CardNetwork network;

@@ -415,7 +415,7 @@ TEST_F(FoundCards, TheDialogWritesNewAddressesThatASearchFindsAgain) {
 
   // A refused MAC text: nothing sent, the dialog stays.
   dialog.MacEdit().setText(QStringLiteral("12-34"));
-  network.Computer().RunInside([&] { dialog.OnSet(); });
+  network.Computer().RunInside([&] { dialog.SetButton().click(); });
   EXPECT_EQ(Statuses(), (std::vector<Message>{{UM_STATUS_CODE, 9, 0}, {UM_STATUS_CODE, 11, -8}}));
   EXPECT_TRUE(card.Frames().empty());
   EXPECT_TRUE(dialog.isVisible());
