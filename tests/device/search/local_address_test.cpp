@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -208,7 +209,7 @@ TEST_F(LocalAddressDialog, ASuccessfulChangeIsReportedAndCloses) {
       "");
   const QString device = QStringLiteral("sea0");
   Enter(*dialog, 0x0A010203, 0xFFFF0000, 0x0A010001);
-  dialog->OnOK();
+  dialog->findChild<QPushButton*>(QStringLiteral("1"))->click();  // OK
   EXPECT_EQ(RecordedArguments(),
             QStringLiteral("device|modify|%1|ipv4.method|manual|ipv4.addresses|10.1.2.3/16|"
                            "ipv4.gateway|10.1.0.1|")
@@ -276,6 +277,8 @@ TEST_F(LocalAddressDialog, RefusedValuesAndCancelRunNothing) {
   EXPECT_EQ(shown[2].style, 0x10);
   EXPECT_FALSE(QFile::exists(ArgumentsPath()));
   EXPECT_TRUE(dialog->isVisible());
+  dialog->findChild<QPushButton*>(QStringLiteral("2"))->click();  // the dialog's own Cancel
+  EXPECT_EQ(std::pair(dialog->isVisible(), dialog->result()), std::pair(false, 0));
 }
 
 }  // namespace

@@ -369,7 +369,8 @@ TEST_F(FoundCards, RowsAppearWhileTheSearchRunsAndCheckedCardsBecomeScreens) {
   // No card at all is no message.
   searchCards[0].reset();
   told.clear();
-  EXPECT_EQ(Search(), KQ_OK);
+  results.addTopLevelItem(new QTreeWidgetItem);  // the button's search empties the list
+  network.Computer().RunInside([&] { Page().Button(IDC_LINK_SEARCH).click(); });
   EXPECT_EQ(results.topLevelItemCount(), 0);
   EXPECT_TRUE(told.empty());
 }
