@@ -386,6 +386,13 @@ TEST_F(LogoPane, ListAddsAndDeletesLogosWithTheirFiles) {
   Pane().OnAddRtfLogo();
   Pane().OnAddRtfLogo();
   EXPECT_EQ(editedSize, QSize(32, 16));
+  // A row chosen shows its logo's stay; a rich-text logo double-clicked opens the editor.
+  screen->LogoFiles[0].DelayTime = 7;
+  Pane().LogoList().setCurrentRow(0);
+  EXPECT_EQ(EditText(IDC_LOGO_STAY), QStringLiteral("7"));
+  emit Pane().LogoList().itemDoubleClicked(Pane().LogoList().item(0));
+  EXPECT_EQ(edited, (QStringList{"Logo 1", "Logo 2", "Logo 1"}));
+  Pane().LogoList().setCurrentRow(1);
   const FileItem& second = screen->LogoFiles[1];
   EXPECT_EQ(std::tuple(second.AddType, second.FileType, second.InSpeed, second.DelayTime),
             std::tuple(1, 6, 3, 3));
