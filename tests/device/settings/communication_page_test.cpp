@@ -159,6 +159,9 @@ TEST_F(CommunicationPage, ControlsFollowTheModeAndEditOnlyOnTheUsersChanges) {
   EXPECT_EQ(screen.NetworkType, 0);
   EXPECT_TRUE(Shown(page.IpEdit()) && Shown(Label(1005)) && Shown(page.Button(IDC_LINK_TEST)));
   EXPECT_FALSE(Shown(page.DirectText()));
+  page.DirectRadio().click();
+  EXPECT_EQ(screen.NetworkType, 1);
+  page.FixedIpRadio().click();
   EXPECT_EQ(page.IpEdit().Field(0).text(), QStringLiteral("10"));
   page.IpEdit().Field(3).clear();
   QTest::keyClicks(&page.IpEdit().Field(3), QStringLiteral("2556"));  // three digits at most
@@ -361,6 +364,9 @@ TEST_F(FoundCards, RowsAppearWhileTheSearchRunsAndCheckedCardsBecomeScreens) {
   };
   results.setCurrentItem(results.topLevelItem(0));
   Page().Button(IDC_LINK_MODIFY).click();
+  EXPECT_EQ(opened, QStringLiteral("10.201.1.2"));
+  opened.clear();
+  emit results.itemDoubleClicked(results.topLevelItem(0), 0);  // a double click does the same
   EXPECT_EQ(opened, QStringLiteral("10.201.1.2"));
   opened.clear();
   results.clearSelection();  // still the current row, but no longer selected

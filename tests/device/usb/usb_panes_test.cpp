@@ -404,7 +404,7 @@ TEST_F(UsbPanes, ReadBackFindsTheFileShowsItAndRefusesWhatItCannotRead) {
   EXPECT_FALSE(pane.Imported().Screen);
 
   WriteScreenFile(CardFile("W", "kq_disp_pgm.usb"), 9, 11);
-  pane.OnImport();
+  pane.Button(IDC_USB_IMPORT_READ)->click();
   EXPECT_EQ(TakeStatuses(), Codes({31}));
   ASSERT_TRUE(pane.Imported().Screen);
   EXPECT_EQ(Values(pane), QStringList({"W3", "11", "96", "48", Basic(1020), Basic(1021),
