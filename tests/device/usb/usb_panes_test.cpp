@@ -477,7 +477,7 @@ TEST_F(UsbPanes, ImportReplacesTheCurrentScreenOrAddsANewOne) {
   CUsbImportDialog& pane = ImportPane();
   pane.OnImport();
   static_cast<void>(main.Take());
-  pane.OnImportToCurrent();
+  pane.Button(IDC_USB_IMPORT_TO_CURRENT)->click();
   EXPECT_EQ(first.LedNo, 1);
   EXPECT_EQ(first.TreeItem, firstItem);
   EXPECT_EQ(ScreenList.size(), 2u);
@@ -511,7 +511,7 @@ TEST_F(UsbPanes, ImportReplacesTheCurrentScreenOrAddsANewOne) {
   pane.OnImportToCurrent();
   EXPECT_TRUE(TakeReports().empty());
   EXPECT_TRUE(pane.Imported().Screen);
-  pane.OnImportAsNew();
+  pane.Button(IDC_USB_IMPORT_AS_NEW)->click();
   ASSERT_EQ(ScreenList.size(), 3u);
   EXPECT_EQ(ScreenList.back().LedNo, 6);
   EXPECT_EQ(window->ProjectPage().Tree().topLevelItemCount(), 3);

@@ -154,6 +154,10 @@ TEST_F(FlashWordsTest, DeleteOrderAndApplyToAll) {
   EXPECT_EQ(Items()[1].FileName, QStringLiteral("C"));
   EXPECT_EQ(Flash().List().currentRow(), 1);
   EXPECT_EQ(Flash().List().item(1)->text(), QStringLiteral("C"));
+  Flash().DownButton().click();  // and back down, and up again
+  EXPECT_EQ(std::pair(Items()[2].FileName, Flash().List().currentRow()),
+            std::pair(QStringLiteral("C"), 2));
+  Flash().UpButton().click();
   canvas.Take();
   // No row chosen: nothing loads or shows, and no command edits, deletes or copies.
   Flash().List().setCurrentRow(-1);
