@@ -369,7 +369,8 @@ TEST_F(UsbPanes, DriveListFollowsTheDisksAndKeepsTheChoiceOfAnUnchangedSet) {
   EXPECT_EQ(drives.currentIndex(), 0);
   // No drive left: a read back says so and reads nothing.
   ASSERT_TRUE(QDir(second.path()).removeRecursively());
-  SendMessage(ImportPane().Handle(), WM_TIMER, kDriveTimerId, 0);
+  ImportPane().findChild<QPushButton*>(QString::number(IDC_USB_IMPORT_REFRESH))->click();
+  EXPECT_EQ(drives.count(), 0);  // the refresh button looks at once
   asked.clear();
   static_cast<void>(main.Take());
   ImportPane().OnImport();

@@ -88,6 +88,10 @@ TEST_F(ChooserTest, HoverFollowsTheCursorAtEachTick) {
   cursor = corner + QPoint(200, 10);
   cell.OnTimer();
   EXPECT_FALSE(cell.Hovering());
+  cursor = corner + QPoint(20, 10);  // the timer looks by itself
+  EXPECT_EVENTUALLY_EQ(cell.Hovering(), true);
+  cursor = corner + QPoint(200, 10);
+  cell.OnTimer();
   EXPECT_EQ(cell.grab().toImage().pixel(1, 1), unlit);
 
   // The chooser as a person sees it: two cells selected, one lit.

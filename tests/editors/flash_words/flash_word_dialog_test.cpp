@@ -362,6 +362,9 @@ TEST_F(FlashWordsTest, EditorWritesAtOnceAndCancelKeepsIt) {
     EXPECT_EQ(std::pair(item.FontProp_FontSize, item.IsChanged), std::pair(size, renders)) << typed;
     EXPECT_EQ(owner.Take().size(), std::size_t(renders)) << typed;
   }
+  emit editor.SizeCombo().textActivated(u"16"_s);  // a size chosen from the list
+  EXPECT_EQ(item.FontProp_FontSize, 16);
+  owner.Take();
   const int sizes = editor.SizeCombo().count();
   editor.SizeCombo().setEditText(u"20x"_s);
   QTest::keyClick(editor.SizeCombo().lineEdit(), Qt::Key_Return);  // nor in the editor
