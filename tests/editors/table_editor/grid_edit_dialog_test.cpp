@@ -523,7 +523,8 @@ TEST_F(GridEditTest, NewTableDialogBoundsItsCounts) {
       auto* asked = dynamic_cast<CNewGridDialog*>(QApplication::activeModalWidget());
       ASSERT_NE(asked, nullptr);
       asked->RowsEdit().setText(u"2"_s);
-      asked->done(accepted ? QDialog::Accepted : QDialog::Rejected);
+      // Its own buttons: OK (1078) and Cancel (1079).
+      qobject_cast<QPushButton*>(FindControl(asked, accepted ? 1078 : 1079))->click();
     });
     Command(ID_GRID_NEW);
     EXPECT_EQ(Grid().GetRowCount(), accepted ? 3 : 5) << accepted;
