@@ -525,6 +525,8 @@ TEST_F(GridEditTest, NewTableDialogBoundsItsCounts) {
       asked->RowsEdit().setText(u"2"_s);
       // Its own buttons: OK (1078) and Cancel (1079).
       qobject_cast<QPushButton*>(FindControl(asked, accepted ? 1078 : 1079))->click();
+      EXPECT_FALSE(asked->isVisible());
+      asked->done(asked->result());  // closed even where a button failed to
     });
     Command(ID_GRID_NEW);
     EXPECT_EQ(Grid().GetRowCount(), accepted ? 3 : 5) << accepted;
