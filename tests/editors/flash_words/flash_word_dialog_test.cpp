@@ -271,6 +271,10 @@ TEST_F(FlashWordsTest, ChangesMarkTheItemWhenTheyAlterItsPicture) {
     emit flash.SizeCombo().lineEdit()->textEdited(QString::fromLatin1(typed));
     EXPECT_EQ(item.FontProp_FontSize, size) << typed;
   }
+  emit flash.SizeCombo().textActivated(u"14"_s);  // a size and a face chosen from the lists
+  emit flash.FaceCombo().textActivated(u"Serif"_s);
+  EXPECT_EQ(std::pair(item.FontProp_FontSize, ReadBoundedText(item.FontProp_FontName)),
+            std::pair(14, u"Serif"_s));
   const int sizes = flash.SizeCombo().count();
   flash.SizeCombo().setEditText(u"20x"_s);
   QTest::keyClick(flash.SizeCombo().lineEdit(), Qt::Key_Return);  // a typed size is no entry
