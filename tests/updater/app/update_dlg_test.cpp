@@ -102,7 +102,7 @@ TEST_F(UpdateMessageTest, CheckRequestShowsTheWindowAndTheServersAnswer) {
   ask();  // no version file
   EXPECT_TRUE(dialog->isVisible());
   EXPECT_EQ(dialog->State(), kServerFailed);
-  dialog->OnUpgradeButton();
+  dialog->Button(1000).click();
   EXPECT_FALSE(dialog->isVisible());
   ServeVersion("1.0");
   ask();
