@@ -86,6 +86,9 @@ CGroupSetDialog::CGroupSetDialog(QWidget* parent)
   for (const ScreenRecord& screen : ScreenList) allList_.AddString(ScreenName(screen), 0);
   const QIcon groupIcon(QPixmap::fromImage(PaintSendIcon(SendIcon::Group, 16)));
   for (const ScreenGroup& group : ScreenGroupList) groupCombo_.addItem(groupIcon, group.GroupName);
+  // A long group name must not widen the dialog and squeeze the screen list beside it.
+  groupCombo_.setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  groupCombo_.setMinimumContentsLength(12);
 
   auto* grid = new QGridLayout(this);
   grid->addWidget(new QLabel(ReadLangText(lang_section::IDD_GROUPSET_DIALOG, 1001), this), 0, 0);
@@ -108,6 +111,8 @@ CGroupSetDialog::CGroupSetDialog(QWidget* parent)
   }
   buttons->addStretch();
   grid->addLayout(buttons, 1, 1, 2, 1);
+  grid->setColumnStretch(0, 1);
+  grid->setColumnStretch(2, 1);
   resize(520, 360);
 
   connect(&groupCombo_, &QComboBox::currentIndexChanged, this, &CGroupSetDialog::OnSelchangeGroup);

@@ -454,6 +454,8 @@ TEST_F(SendPane, GroupsChooseTheirScreensOnce) {
     press(">>");
     EXPECT_EQ(editor.Members().count(), 3);
     SaveScreenshot(editor, QStringLiteral("send_pane_group_editor"));
+    // The second group's 64-character name does not squeeze the screen list.
+    EXPECT_EQ(editor.AllScreens().width(), editor.Members().width());
     editor.Members().setCurrentRow(-1);
     press("<");
     editor.Members().setCurrentRow(0);
