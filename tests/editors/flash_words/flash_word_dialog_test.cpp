@@ -169,6 +169,8 @@ TEST_F(FlashWordsTest, DeleteOrderAndApplyToAll) {
   EXPECT_EQ(std::tuple(Items().size(), editorRuns, canvas.Take().size()),
             std::tuple(std::size_t{3}, runs, std::size_t{0}));
   Flash().List().setCurrentRow(1);
+  emit Flash().List().itemDoubleClicked(Flash().List().item(1));  // a row double-clicked edits
+  EXPECT_EQ(editorRuns, runs + 1);
 
   // Every field of the style block, the distance, effect and speed pass; names stay.
   ClearMarks();
@@ -413,7 +415,19 @@ TEST_F(FlashWordsTest, EditorWritesAtOnceAndCancelKeepsIt) {
   owner.Take();
   emit editor.SpeedCombo().activated(4);
   EXPECT_TRUE(owner.Take().empty());
-  editor.reject();
+  const auto button = [&](int key) {  // OK and Cancel, found by their texts
+    for (QPushButton* found : editor.findChildren<QPushButton*>()) {
+      if (found->text() == ReadLangText(u"PUBLIC"_s, key)) return found;
+    }
+    return static_cast<QPushButton*>(nullptr);
+  };
+  for (const int key : {1000, 1001}) {
+    editor.show();
+    ASSERT_NE(button(key), nullptr) << key;
+    button(key)->click();
+    EXPECT_EQ(std::pair(editor.isVisible(), editor.result()),
+              std::pair(false, key == 1000 ? int(QDialog::Accepted) : int(QDialog::Rejected)));
+  }
   EXPECT_EQ(item.Speed, 4);
   EXPECT_EQ(item.ShowStr, QStringLiteral("Hi"));
   EXPECT_EQ(item.FontProp_FontUnderLined, 1);

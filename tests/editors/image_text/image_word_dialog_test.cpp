@@ -460,7 +460,7 @@ TEST_F(ImageTextTest, EditRenamesTheEntryAndRendersAgain) {
     ASSERT_TRUE(text.SaveRtfFile(request.rtfPath));
   };
   const int before = Pages()[0].PageCount;
-  SendMessage(Text().Handle(), WM_COMMAND, ID_IMAGE_TEXT_EDIT, 0);
+  emit Text().List().itemDoubleClicked(Text().List().item(0));  // the entry double-clicked
   EXPECT_EQ(Text().List().item(0)->text(), QStringLiteral("Welcome"));
   EXPECT_EQ(canvas.Take(), (std::vector<Message>{Show(-2), Show(0)}));
   EXPECT_GT(Pages()[0].PageCount, before);  // the longer strip

@@ -209,8 +209,9 @@ TEST_F(RtfEditTest, FormatsReachTheFileAndTheSelectionShowsThem) {
   EXPECT_EQ(Saved().ParaFormatAt(0), centred);
   EXPECT_EQ(Saved().ParaFormatAt(12), centred);
 
+  // The cursor stays at 7 while the selection grows back to 0: the selection alone moved.
   Edit().SetSel(7, 7);
-  Edit().SetSel(0, 5);
+  Edit().SetSel(0, 7);
   Deliver();  // the echoes of the shown colours change nothing
   EXPECT_EQ(Saved().CharFormatAt(0), word);
   EXPECT_EQ(face.currentText(), u"DejaVu Sans");
@@ -255,8 +256,8 @@ TEST_F(RtfEditTest, FormatsReachTheFileAndTheSelectionShowsThem) {
   Edit().SetSel(0, 5);
   EXPECT_EQ(face.currentText(), u"Tahoma");
   dialog->AlignButton(RichAlign::kRight).click();
-  Edit().SetSel(8, 8);
-  Edit().SetSel(0, 5);
+  Edit().SetSel(12, 12);
+  Edit().SetSel(0, 12);
   EXPECT_EQ(std::pair(dialog->AlignButton(RichAlign::kLeft).GetCheck(),
                       dialog->AlignButton(RichAlign::kRight).GetCheck()),
             std::pair(0, 1));
