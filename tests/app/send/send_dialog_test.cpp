@@ -162,6 +162,11 @@ TEST_F(SendPane, SendsToEveryCheckedScreenAtOnceWithEachRowsOwnResult) {
                 {Text(1021), Text(1024) + GetSendErrorText(7), Text(1021), notServed, notServed}));
   EXPECT_EQ(pane_.Screens().RowPercent(0), 100);
   SaveScreenshot(pane_, QStringLiteral("send_pane_sent"));
+  // The commands stand in rows of five.
+  const QPoint first = Button(IDC_SEND_PROGRAMS)->pos();
+  EXPECT_EQ(std::pair(Button(IDC_SEND_SCREEN_OFF)->y(), Button(IDC_SEND_TIMED_ON_OFF)->x()),
+            std::pair(first.y(), first.x()));
+  EXPECT_GT(Button(IDC_SEND_TIMED_ON_OFF)->y(), first.y());
 
   // Each served row went through generating, sending and percentages on its own, and
   // every one of them was sending before any finished.

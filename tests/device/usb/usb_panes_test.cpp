@@ -359,6 +359,7 @@ TEST_F(UsbPanes, DriveListFollowsTheDisksAndKeepsTheChoiceOfAnUnchangedSet) {
   DriveList& drives = ImportPane().Drives();
   ASSERT_EQ(drives.count(), 2);
   EXPECT_EQ(drives.currentIndex(), 0);
+  EXPECT_FALSE(drives.itemIcon(1).isNull());  // each drive beside the disk's icon
   drives.setCurrentIndex(1);
   SendMessage(ImportPane().Handle(), WM_TIMER, kDriveTimerId, 0);
   EXPECT_EQ(drives.SelectedRoot(), second.path() + u'/');

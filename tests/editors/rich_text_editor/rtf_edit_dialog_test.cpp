@@ -209,8 +209,11 @@ TEST_F(RtfEditTest, FormatsReachTheFileAndTheSelectionShowsThem) {
   EXPECT_EQ(Saved().ParaFormatAt(0), centred);
   EXPECT_EQ(Saved().ParaFormatAt(12), centred);
 
-  // The cursor stays at 7 while the selection grows back to 0: the selection alone moved.
+  // The bare cursor moves (from 2 to 7), then the selection grows back to 0 while the
+  // cursor stays: each alone shows the format where it lands.
+  Edit().SetSel(2, 2);
   Edit().SetSel(7, 7);
+  EXPECT_EQ(Formats().EffectButton(CharFormatControls::kBold).GetCheck(), 0);
   Edit().SetSel(0, 7);
   Deliver();  // the echoes of the shown colours change nothing
   EXPECT_EQ(Saved().CharFormatAt(0), word);
@@ -256,7 +259,9 @@ TEST_F(RtfEditTest, FormatsReachTheFileAndTheSelectionShowsThem) {
   Edit().SetSel(0, 5);
   EXPECT_EQ(face.currentText(), u"Tahoma");
   dialog->AlignButton(RichAlign::kRight).click();
+  Edit().SetSel(2, 2);
   Edit().SetSel(12, 12);
+  EXPECT_EQ(dialog->AlignButton(RichAlign::kCenter).GetCheck(), 1);
   Edit().SetSel(0, 12);
   EXPECT_EQ(std::pair(dialog->AlignButton(RichAlign::kLeft).GetCheck(),
                       dialog->AlignButton(RichAlign::kRight).GetCheck()),

@@ -418,7 +418,13 @@ TEST_F(UpdateMessageTest, TheNoticeAnswersByItsButton) {
   CNoticeDialog notice(QStringLiteral("2.0"), QStringLiteral("Faster"), nullptr);
   for (const auto& [button, answer] :
        {std::pair{IDOK, IDOK}, {IDCANCEL, IDCANCEL}, {0, IDCANCEL}}) {
-    QTimer::singleShot(0, &notice, [&notice, id = button] { notice.Button(id).click(); });
+    QTimer::singleShot(0, &notice, [&notice, id = button] {
+      notice.Button(id).click();
+      if (notice.isVisible()) {  // a button that does not answer must not hang the suite
+        ADD_FAILURE() << id;
+        notice.reject();
+      }
+    });
     EXPECT_EQ(notice.RunModal(), answer) << button;
   }
   // OK is the default button; the title bar's close takes no focus from it.

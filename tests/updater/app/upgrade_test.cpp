@@ -77,7 +77,7 @@ TEST_F(UpgradeTest, ForceCloseEndsTheMainProgramInstallsAndStartsTheNewOne) {
   dialog->OnUpgradeButton();
   ExpectChoiceShown(*dialog);
   SaveScreenshot(*dialog, QStringLiteral("update_state_8"));
-  dialog->OnConfirmClosedButton();
+  dialog->Button(IDC_CONFIRM_CLOSED).click();
   EXPECT_EQ(boxes_, QStringList{kCloseBox});
   ExpectChoiceShown(*dialog);
 
@@ -88,7 +88,7 @@ TEST_F(UpgradeTest, ForceCloseEndsTheMainProgramInstallsAndStartsTheNewOne) {
     SendMessage(dialog->Handle(), UM_QUIT_UPDATER, 0, 0);
     return true;
   });
-  dialog->OnForceCloseButton();
+  dialog->Button(IDC_FORCE_CLOSE).click();
   EXPECT_TRUE(main.Record().startsWith("1057 0 0\n"));
   EXPECT_EVENTUALLY_EQ(main.process.state(), QProcess::NotRunning);
   EXPECT_TRUE(sawStateTen);
