@@ -45,8 +45,7 @@ constexpr int kLargestEditValue = 99999;
 constexpr int kNewLogoSpeed = 3;
 constexpr int kNewLogoStay = 3;
 
-// The list's images.
-constexpr int kDriveImage = 0;
+// The list's images, after the drive's, which no row shows.
 constexpr int kRichTextImage = 1;
 constexpr int kPictureImage = 2;
 
