@@ -11,10 +11,9 @@
 
 namespace {
 
-constexpr int kTemplateSize = 200;  // the window without a rectangle
-constexpr int kRepaintMs = 150;     // timer 1
-constexpr int kAlpha = 200;         // of 255, for the whole window
-constexpr int kMessageBand = 20;    // the message's band at the bottom
+constexpr int kRepaintMs = 150;   // timer 1
+constexpr int kAlpha = 200;       // of 255, for the whole window
+constexpr int kMessageBand = 20;  // the message's band at the bottom
 // The animation's hold time for a single frame: so long that it never ends.
 constexpr int kHoldForeverMs = 0x3FFFFF9C;
 

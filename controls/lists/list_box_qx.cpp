@@ -16,7 +16,6 @@
 namespace {
 
 constexpr int kRecordRole = Qt::UserRole;
-constexpr ColorRef kWhite = MakeColorRef(255, 255, 255);
 // The icon's place in its column: the column is the icon + 6 wide and + 4 high.
 constexpr int kIconLeft = 3;
 constexpr int kIconTop = 2;

@@ -70,8 +70,6 @@ constexpr int kImageSize = 32;
 constexpr int kStayDigits = 3;  // any three digits may be typed; the value is clamped
 constexpr int kStayTypedMax = 999;
 
-constexpr UINT kToolCommands[] = {ID_FILES_ADD, ID_FILES_DELETE, ID_FILES_CLEAR,
-                                  ID_FILES_SAME_PROPERTIES};
 constexpr QStyle::StandardPixmap kToolPictures[] = {
     QStyle::SP_FileDialogNewFolder, QStyle::SP_TrashIcon, QStyle::SP_DialogResetButton,
     QStyle::SP_DialogApplyButton};
