@@ -170,6 +170,14 @@ TEST_F(UsbPanes, ExportWritesSettingsProgramsAndTheScreenFileIntoBothCardFolders
   EXPECT_EQ(Values(pane), QStringList({"P2", "3", "64", "32", Basic(1018), Basic(1022), Basic(1023),
                                        GetScanTypeName(19)}));
   EXPECT_EQ(pane.BrightnessText(), ReadLangText(QStringLiteral("IDD_USBSEND_DIALOG"), 1004) + "9");
+  // A colour the list lacks leaves the colour shown; a scan it lacks shows none.
+  const auto kept = std::pair(screen.LedColor, screen.RouteValue);
+  screen.LedColor = 4;
+  screen.RouteValue = -1;
+  pane.ShowScreenInfo();
+  EXPECT_EQ(Values(pane),
+            QStringList({"P2", "3", "64", "32", Basic(1018), Basic(1022), Basic(1023), QString()}));
+  std::tie(screen.LedColor, screen.RouteValue) = kept;
 
   Export();
   EXPECT_EQ(TakeStatuses(), Codes({6, 6, 7}));

@@ -1,6 +1,7 @@
 // The updater's window: its timers and offers, its messages and the tray.
 
 #include <QApplication>
+#include <QLabel>
 #include <QSystemTrayIcon>
 #include <QTest>
 #include <QTimer>
@@ -65,6 +66,11 @@ TEST_F(UpdateTimerTest, AcceptedOfferShowsTheDownloadAtOnce) {
     notice.PlaceAtScreenCorner();
     notice.show();
     EXPECT_EQ(notice.Button(IDOK).text(), QStringLiteral("确定"));
+    // The caption stands out from the message in the updater's look.
+    for (const QLabel* label : notice.findChildren<QLabel*>()) {
+      EXPECT_EQ(label->font().bold(), label->text() == notice.Caption())
+          << label->text().toStdString();
+    }
     notice.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&notice));
     // Tab goes round the two buttons, never to the title bar's close.
