@@ -10,6 +10,7 @@
 
 #include <set>
 
+#include "controls/bars/my_tool_bar.h"
 #include "controls/buttons/button_qx.h"
 #include "controls/dialogs/style_message_dialog.h"
 #include "controls/lists/list_box_qx.h"
@@ -294,6 +295,7 @@ TEST_F(FilesPageTest, Screenshots) {
     const QString main = QStringLiteral("IDD_MAIN_DIALOG");
     EXPECT_TRUE(Files().UpButton().toolTip().contains(ReadLangText(main, 1016)) &&
                 Files().DownButton().toolTip().contains(ReadLangText(main, 1017)));
+    EXPECT_EQ(Files().ToolBar().iconSize(), QSize(32, 32));
     Files().resize(518, 215);
     Files().show();
     const QString tag = language == 1 ? QStringLiteral("_zh") : QStringLiteral("_en");
