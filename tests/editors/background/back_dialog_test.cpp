@@ -134,6 +134,9 @@ TEST_F(BackgroundPageTest, FilesAreAppendedAndOnlyTheLastTakesTheShownSpeed) {
   EXPECT_EQ(Back().SpeedList().currentIndex(), 7);
   ChooseSpeed(0);  // the first speed too
   EXPECT_EQ(Items()[2].Speed, 0);
+  Back().List().setCurrentRow(-1);  // no entry chosen: the speed shown stays
+  EXPECT_EQ(Back().SpeedList().currentIndex(), 0);
+  Back().List().setCurrentRow(2);
 
   // Doubled backslashes are stored single; a path too long for the record, and files
   // that are no pictures the card shows, are left out with one message each, the

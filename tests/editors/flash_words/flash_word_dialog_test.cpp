@@ -36,6 +36,15 @@ namespace {
 using editortest::Message;
 using editortest::RecordingWindow;
 
+// The sizes the page and the editor offer.
+const QString kSizes = u"8 9 10 11 12 14 16 18 20 22 24 26 28 36 48 72 100"_s;
+
+QString Entries(const QComboBox& list) {
+  QStringList entries;
+  for (int i = 0; i < list.count(); ++i) entries << list.itemText(i);
+  return entries.join(u' ');
+}
+
 class FlashWordsTest : public editortest::PageTest {
  protected:
   // A flash-words area with count items "A", "B", ... selected on the project page.
@@ -121,9 +130,7 @@ TEST_F(FlashWordsTest, AddNamesTheItemAndOpensTheEditor) {
     EXPECT_EQ(shown, language == 1 || language == 3 ? texts : QStringList(5, QString()))
         << language;
   }
-  QStringList sizes;
-  for (int i = 0; i < Flash().SizeCombo().count(); ++i) sizes << Flash().SizeCombo().itemText(i);
-  EXPECT_EQ(sizes.join(u' '), u"8 9 10 11 12 14 16 18 20 22 24 26 28 36 48 72 100");
+  EXPECT_EQ(Entries(Flash().SizeCombo()), kSizes);
 }
 
 TEST_F(FlashWordsTest, DeleteOrderAndApplyToAll) {
@@ -371,10 +378,9 @@ TEST_F(FlashWordsTest, EditorWritesAtOnceAndCancelKeepsIt) {
   emit editor.SizeCombo().textActivated(u"16"_s);  // a size chosen from the list
   EXPECT_EQ(item.FontProp_FontSize, 16);
   owner.Take();
-  const int sizes = editor.SizeCombo().count();
   editor.SizeCombo().setEditText(u"20x"_s);
   QTest::keyClick(editor.SizeCombo().lineEdit(), Qt::Key_Return);  // nor in the editor
-  EXPECT_EQ(editor.SizeCombo().count(), sizes);
+  EXPECT_EQ(Entries(editor.SizeCombo()), kSizes);
   item.IsChanged = 0;
   emit editor.FaceCombo().textActivated(u"DejaVu Sans"_s);  // a new face marks and renders
   EXPECT_EQ(std::pair(item.IsChanged, owner.Take().size()), std::pair(1, std::size_t{1}));

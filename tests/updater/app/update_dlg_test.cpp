@@ -169,6 +169,8 @@ TEST_F(UpdateMessageTest, QuitEndsTheProgramExceptWhileWaitingOrInstalling) {
     exits_.clear();
     auto dialog = MakeDialog();
     dialog->SetState(state);
+    // Once leaving, the window takes no further message: a second quit ends nothing more.
+    SendMessage(dialog->Handle(), UM_QUIT_UPDATER, 0, 0);
     SendMessage(dialog->Handle(), UM_QUIT_UPDATER, 0, 0);
     const bool stays =
         state == kMainRunning || state == kInstalling || state == kInstallingAfterClose;

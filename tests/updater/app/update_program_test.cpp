@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -63,6 +64,13 @@ TEST_F(UpdateProgramTest, SecondStartEndsAtOnceAndAQuitOnTheSocketEndsTheFirst) 
   EXPECT_FALSE(WindowClassExists(kUpdaterWindowClass));
   QLockFile lock(UpdaterLockPath());
   EXPECT_TRUE(lock.tryLock(0));
+  lock.unlock();
+
+  // A window class it cannot serve, its place taken by a folder, ends a start with 1.
+  ASSERT_TRUE(QDir().mkpath(WindowClassPath(kUpdaterWindowClass) + QStringLiteral("/taken")));
+  QProcess& third = Start();
+  ASSERT_TRUE(third.waitForFinished(5000));
+  EXPECT_EQ(std::pair(third.exitStatus(), third.exitCode()), std::pair(QProcess::NormalExit, 1));
 }
 
 TEST_F(UpdateProgramTest, InstallAKilledUpdaterLeftIsUndoneAtTheStart) {
