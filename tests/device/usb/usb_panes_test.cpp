@@ -180,7 +180,9 @@ TEST_F(UsbPanes, ExportWritesSettingsProgramsAndTheScreenFileIntoBothCardFolders
   std::tie(screen.LedColor, screen.RouteValue) = kept;
 
   Export();
-  EXPECT_EQ(TakeStatuses(), Codes({6, 6, 7}));
+  EXPECT_EQ(TakeReports(),
+            (std::vector<Message>{
+                {UM_STATUS_CODE, 6, 0}, {UM_STATUS_CODE, 6, 0}, {UM_STATUS_CODE, 7, 0}}));
   EXPECT_TRUE(pane.ExportButton().isEnabled());
   emu::SettingsCommand settings = Settings();
   EXPECT_EQ(settings.mask, 207);

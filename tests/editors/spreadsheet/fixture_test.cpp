@@ -76,7 +76,7 @@ TEST_F(SpreadsheetFixtures, BothFormatsGiveTheSameTexts) {
 // Each row holds a value in column A and the text its sheet shows in column B.
 TEST_F(SpreadsheetFixtures, CellsComeInAsTheSheetShowsThem) {
   for (const char* name : {"shown.xls", "shown.xlsx", "shown1904.xls", "shown1904.xlsx",
-                           "formulas.xls", "formulas.xlsx"}) {
+                           "shown_no_date_mode.xls", "formulas.xls", "formulas.xlsx"}) {
     const WorksheetTexts sheet = ReadFirstWorksheet(Path(name));
     ASSERT_EQ(sheet.error, SpreadsheetError::None) << name;
     ASSERT_EQ(sheet.lastColumn, 2) << name;

@@ -16,7 +16,8 @@ own writing: in the mini stream, either side of the mini stream's cutoff, in
 excel95.xls names it as Excel 95 did; short_end.xls ends inside its last sector.
 
 shown.xls/.xlsx (1900 date system) and shown1904.xls/.xlsx hold in each row a value
-with a number format in column A and the text the sheet shows for it in column B.
+with a number format in column A and the text the sheet shows for it in column B;
+shown_no_date_mode.xls is shown.xls without its date-system record, which leaves 1900.
 formulas.xls/.xlsx hold formula cells with the results the file stores in column A
 (xlwt and openpyxl store none; they are written in afterwards) and the text the
 sheet shows in column B; its last row's text is LONG_WIDE, which the test knows too.
@@ -367,6 +368,12 @@ def write_shown(folder, date1904):
     workbook.active.append(["rich text", "rich text"])
     book.save(f"{folder}/{name}.xls")
     workbook.save(f"{folder}/{name}.xlsx")
+    if not date1904:
+        records = [r for r in biff_records(book.get_biff_data()) if r[0] != 0x0022]
+        for kind, data in records:  # the sheets start six bytes sooner
+            if kind == 0x0085:
+                struct.pack_into("<I", data, 0, struct.unpack_from("<I", data)[0] - 6)
+        write_compound(f"{folder}/shown_no_date_mode.xls", biff_stream(records))
 
 
 def result_bytes(result):
