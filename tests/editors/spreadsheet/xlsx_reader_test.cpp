@@ -184,6 +184,10 @@ TEST_F(XlsxReader, BadInputGivesItsCodeAndNoTexts) {
   badReference.sheetData = "<row><c r=\"XFE1\"><v>1</v></c></row>";
   Book malformed;
   malformed.sheetData = "<row><c><v>1</c></row>";
+  Book rowZero;  // rows run from 1 to 1048576
+  rowZero.sheetData = "<row r=\"0\"><c><v>1</v></c></row>";
+  Book rowPast;
+  rowPast.sheetData = "<row r=\"1048576\"/><row><c><v>1</v></c></row>";
   std::vector<ZipPart> noWorkbook = Parts(good);
   noWorkbook.erase(noWorkbook.begin() + 1);
   Book badStrings = good;  // a part the sheet does not need is still read whole
@@ -224,6 +228,8 @@ TEST_F(XlsxReader, BadInputGivesItsCodeAndNoTexts) {
       {Write(Parts(missingString)), SpreadsheetError::Damaged},
       {Write(Parts(badReference)), SpreadsheetError::Damaged},
       {Write(Parts(malformed)), SpreadsheetError::Damaged},
+      {Write(Parts(rowZero)), SpreadsheetError::Damaged},
+      {Write(Parts(rowPast)), SpreadsheetError::Damaged},
       {Write(Parts(badStrings)), SpreadsheetError::Damaged},
       {Write(Parts(badStyles)), SpreadsheetError::Damaged},
       {Write(noSheetPart), SpreadsheetError::Damaged},
