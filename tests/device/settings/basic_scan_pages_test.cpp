@@ -488,6 +488,11 @@ TEST_F(ScreenPages, TheScanPageChoosesAndSendsTheScan) {
     EXPECT_EQ(ScanTableRow(route).value()[3], ScanRowByte(route - 80, 3)) << route;
   }
   EXPECT_FALSE(ScanTableRow(20).has_value());
+  screen.ZouXianType = 0;  // the first key of all
+  Select(0);
+  Select(1);
+  EXPECT_EQ(std::pair(Scan().GroupRadio(0).isChecked(), Scan().ScanList().currentRow()),
+            std::pair(true, 0));
   // A key outside every group loads with no radio and an empty list.
   screen.ZouXianType = 9999;
   Select(0);
