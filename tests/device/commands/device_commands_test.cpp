@@ -3,6 +3,7 @@
 // the timed lock pane and the test dialog, with their status codes and notices.
 #include <QApplication>
 #include <QLabel>
+#include <QTest>
 #include <QTimer>
 
 #include <arpa/inet.h>
@@ -123,6 +124,9 @@ TEST_F(DeviceCommands, BrightnessIsSentFixedOrByTime) {
   }
   EXPECT_FALSE(Last().brightnessSchedule);
   EXPECT_EQ(Screen().BrightnessValue, 9);
+  dialog.show();  // Enter presses no button: none is the default
+  QTest::keyClick(&dialog.LevelSlider(), Qt::Key_Return);
+  EXPECT_TRUE(StatusCodes().empty());
 
   dialog.ByTimeRadio().click();
   EXPECT_FALSE(dialog.LevelSlider().isEnabled());

@@ -2,6 +2,7 @@
 // ports, the connection test over a card on loopback, and (inside network namespaces
 // made for the test) the card search, found cards added as screens, and the card
 // communication dialog.
+#include <QApplication>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -403,6 +404,20 @@ TEST_F(FoundCards, TheDialogWritesNewAddressesThatASearchFindsAgain) {
   dialog.SetUp(CardLinkValuesOf(found));
   EXPECT_EQ(dialog.CardNumberList().currentIndex(), 1);
   EXPECT_EQ(dialog.BaudList().currentIndex(), 2);
+  {  // run as its own question, it opens on the card's values
+    QObject guard;
+    int shown = -1;
+    QTimer::singleShot(0, &guard, [&shown] {
+      for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* question = dynamic_cast<CLedCommunicationParamSetDialog*>(window);
+        if (question == nullptr || !question->isVisible()) continue;
+        shown = question->CardNumberList().currentIndex();
+        question->reject();
+      }
+    });
+    RunCardLinkDialog(found, nullptr);
+    EXPECT_EQ(shown, 1);
+  }
   dialog.Address(0).SetAddress(0x0AC9010Au);  // 10.201.1.10
   dialog.MacEdit().setText(QStringLiteral("02-00-00-00-00-0A"));
   dialog.show();

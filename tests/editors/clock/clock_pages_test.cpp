@@ -273,6 +273,10 @@ TEST_F(ClockPagesTest, DigitalClockStoresItsFieldsAndLeavesTypedSizes) {
             QStringList({"HH时mm分ss秒", "HH時mm分ss秒", "HH:mm:ss", "上午 HH:mm:ss", "AM HH:mm:ss",
                          "HH:mm:ss 上午", "HH:mm:ss AM"}));
   EXPECT_EQ(Entries(page.WeekFormatList()), QStringList({"星期X", "Monday", "Mon."}));
+  EXPECT_EQ(WrongIds(page, {{1241, &page.DateFormatList()},
+                            {1242, &page.TimeFormatList()},
+                            {1054, &page.WeekFormatList()}}),
+            "");
   Choose(page.DateFormatList(), 7);
   Choose(page.TimeFormatList(), 6);
   Choose(page.WeekFormatList(), 2);
