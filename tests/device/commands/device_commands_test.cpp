@@ -285,14 +285,16 @@ TEST_F(DeviceCommands, ThePowerScheduleIsSentOrCancelled) {
 
   // An unchecked slot with equal times does not block; a checked one does.
   dialog.SlotRow(2).check->click();
-  EXPECT_FALSE(dialog.SlotRow(2).start->isEnabled());  // unchecked, its times close
+  // Unchecked, its times close.
+  EXPECT_FALSE(dialog.SlotRow(2).start->isEnabled() || dialog.SlotRow(2).end->isEnabled());
   dialog.SlotRow(2).end->setTime(QTime(7, 20));
   dialog.OnSend();
   EXPECT_EQ(Last().powerEnable, 3);
   EXPECT_TRUE(asked.isEmpty());
   const std::size_t sent = Sent();
   dialog.SlotRow(2).check->click();
-  EXPECT_TRUE(dialog.SlotRow(2).start->isEnabled());  // checked again, they open
+  // Checked again, they open.
+  EXPECT_TRUE(dialog.SlotRow(2).start->isEnabled() && dialog.SlotRow(2).end->isEnabled());
   dialog.OnSend();
   EXPECT_EQ(asked.size(), 1);
   EXPECT_EQ(Sent(), sent);

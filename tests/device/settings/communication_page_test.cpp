@@ -296,9 +296,14 @@ TEST_F(FoundCards, RowsAppearWhileTheSearchRunsAndCheckedCardsBecomeScreens) {
   Answer(0, CardAt("MONO", first, 3), 2, 1000);
   Answer(1, CardAt(" KQC10 - V2-x", second, 4));
   int rowsDuringSearch = -1;
-  QTimer::singleShot(1500, [&] { rowsDuringSearch = Page().Results().topLevelItemCount(); });
+  bool lockedDuringSearch = false;  // the search button waits for the search's end
+  QTimer::singleShot(1500, [&] {
+    rowsDuringSearch = Page().Results().topLevelItemCount();
+    lockedDuringSearch = !Page().Button(IDC_LINK_SEARCH).isEnabled();
+  });
   EXPECT_EQ(Search(), KQ_OK);
   EXPECT_GE(rowsDuringSearch, 1);
+  EXPECT_TRUE(lockedDuringSearch);
   QTreeWidget& results = Page().Results();
   ASSERT_EQ(results.topLevelItemCount(), 3);  // the pausing card answered twice
   EXPECT_TRUE(Page().Search().Shown(2) && !Page().Search().Shown(3) && !Page().Search().Shown(-1));
