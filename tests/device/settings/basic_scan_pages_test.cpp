@@ -289,7 +289,9 @@ TEST_F(ScreenPages, SizesFollowWholeModules) {
   ScreenRecord& screen = Screen(1);
   QTest::keyClicks(&Basic().NameEdit(), QString(70, u'n'));  // the record keeps 63
   EXPECT_EQ(ReadBoundedText(screen.LedName), QStringLiteral("Screen 2") + QString(55, u'n'));
-  EXPECT_EQ(pane->ScreenListBox().item(1)->text(), ReadBoundedText(screen.LedName));  // renamed
+  // Renamed; the edit takes no more than the record keeps.
+  EXPECT_EQ(std::pair(pane->ScreenListBox().item(1)->text(), Basic().NameEdit().text()),
+            std::pair(ReadBoundedText(screen.LedName), ReadBoundedText(screen.LedName)));
   EXPECT_EQ(project.Take().back(),  // and in the project's tree
             (Message{UM_RENAME_SCREEN_NODE, reinterpret_cast<WPARAM>(&screen), 0}));
   // Card numbers 1 to 255, the list's index + 1.
