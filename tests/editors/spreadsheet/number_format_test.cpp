@@ -41,6 +41,7 @@ const struct {
     {0.0004, u"0.00", u"0.00"},                   // its first digit past the last one kept
     {123456789012345, u"0", u"123456789012345"},  // all 15 significant digits
     {0.5, u"#.00", u".50"},
+    {12.5, u".00", u"12.50"},  // no integer placeholder: every integer digit still shows
     {0.5, u"0", u"1"},
     {-0.5, u"0", u"-1"},
     {7, u"000", u"007"},
