@@ -270,14 +270,17 @@ TEST_F(ScreenPages, ThePaneMenuToolbarAndFrameAreDisabledDuringACall) {
   DeviceCallLockedWidgets[0] = &menuBar;
   DeviceCallLockedWidgets[1] = &toolbar;
   DeviceCallLockedWidgets[2] = &previewFrame;
+  QWidget window;  // the window the pane lies in stays enabled
+  pane->setParent(&window);
   card.ReactAlways({emu::Reaction::kAck, 1, 300});
   std::vector<bool> enabled;
   QTimer::singleShot(100, [&] {
     enabled = {pane->isEnabled(), menuBar.isEnabled(), toolbar.isEnabled(),
-               previewFrame.isEnabled()};
+               previewFrame.isEnabled(), window.isEnabled()};
   });
   Basic().OnReadParams();
-  EXPECT_EQ(enabled, (std::vector<bool>{false, false, false, false}));
+  pane->setParent(nullptr);
+  EXPECT_EQ(enabled, (std::vector<bool>{false, false, false, false, true}));
   EXPECT_TRUE(pane->isEnabled() && menuBar.isEnabled() && toolbar.isEnabled() &&
               previewFrame.isEnabled());
   for (QPointer<QWidget>& widget : DeviceCallLockedWidgets) widget = nullptr;
@@ -353,6 +356,9 @@ TEST_F(ScreenPages, SizesFollowWholeModules) {
   EXPECT_EQ(std::tie(regular.ModuleType, regular.WidthModuleNum, regular.LedWidth),
             std::tuple(1, 4, 128));
   EXPECT_EQ(pane->Tabs().count(), 3);
+  // Only the chosen kind's list takes a choice.
+  EXPECT_EQ(std::pair(Basic().CustomList().isEnabled(), Basic().RegularList().isEnabled()),
+            std::pair(true, false));
   // The custom list offers all 17 module sizes; the last one applies too.
   QStringList sizes;
   for (int i = 0; i < Basic().CustomList().count(); ++i) sizes << Basic().CustomList().itemText(i);
@@ -369,6 +375,8 @@ TEST_F(ScreenPages, SizesFollowWholeModules) {
       std::tuple(48, 6, 96, 24));
   Basic().RegularRadio().click();
   EXPECT_EQ(pane->Tabs().count(), 2);
+  EXPECT_EQ(std::pair(Basic().CustomList().isEnabled(), Basic().RegularList().isEnabled()),
+            std::pair(false, true));
   // A colour change takes the new colour's first module with all eight of its values.
   Choose(Basic().RegularList(), 1);
   std::int32_t* const moduleFields[] = {
