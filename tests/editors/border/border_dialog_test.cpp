@@ -101,7 +101,8 @@ TEST_F(BorderPageTest, SwitchingOffAndOnAndTheSingleColourScreen) {
   Select(AreaItem());
   Border().UseCheck().click();
   EXPECT_EQ(area->BorderWidth, 0);
-  EXPECT_FALSE(Border().Styles(0).isEnabled());
+  EXPECT_FALSE(Border().Styles(0).isEnabled() || Border().SingleRadio().isEnabled() ||
+               Border().EffectList().isEnabled() || Border().SpeedList().isEnabled());
   Border().UseCheck().click();
   EXPECT_EQ(area->BorderWidth, 4);
   EXPECT_EQ(Sent(), (std::vector<Message>{kAreaChanged, kAreaChanged}));
