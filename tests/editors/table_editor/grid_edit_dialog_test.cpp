@@ -505,8 +505,9 @@ TEST_F(GridEditTest, NewTableDialogBoundsItsCounts) {
   ask.ColumnsEdit().clear();
   QTest::keyClicks(&ask.ColumnsEdit(), u"51"_s);
   EXPECT_EQ(ask.ColumnsEdit().text(), u"50");
-  ask.ColumnsEdit().clear();  // an emptied edit counts one
-  EXPECT_EQ(ask.Columns(), 1);
+  ask.ColumnsEdit().selectAll();  // emptied, it is left to the typing and counts one
+  QTest::keyClick(&ask.ColumnsEdit(), Qt::Key_Backspace);
+  EXPECT_EQ(std::pair(ask.ColumnsEdit().text(), ask.Columns()), std::pair(QString(), 1));
   EXPECT_EQ(ask.windowTitle(), u"New table");
   EXPECT_EQ(WrongTexts(ask, {{1426, "IDD_NEWGRID_DIALOG", 1001},
                              {1427, "IDD_NEWGRID_DIALOG", 1002},
