@@ -215,10 +215,13 @@ TEST_F(XlsxReader, BadInputGivesItsCodeAndNoTexts) {
   spoiltFile.close();
   const QString empty = Write({});
   ASSERT_TRUE(QFile(empty).resize(0));
-  const QString text = folder_.filePath(QStringLiteral("notes.xls"));
-  QFile notes(text);
-  ASSERT_TRUE(notes.open(QIODevice::WriteOnly) && notes.write("just some text\n") > 0);
-  notes.close();
+  const auto writeFile = [this](const char* name, QByteArrayView bytes) {
+    QFile file(folder_.filePath(QString::fromLatin1(name)));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes.data(), bytes.size()) > 0);
+    return file.fileName();
+  };
+  const QString text = writeFile("notes.xls", "just some text\n");
+  const QString nearZip = writeFile("near.xlsx", "PK\x03\x05 one byte off");
 
   const std::pair<QString, SpreadsheetError> cases[] = {
       {Write(declaresFourGiB), SpreadsheetError::Damaged},
@@ -240,6 +243,7 @@ TEST_F(XlsxReader, BadInputGivesItsCodeAndNoTexts) {
       {Write(noSheets), SpreadsheetError::NoWorksheet},
       {empty, SpreadsheetError::NotSpreadsheet},
       {text, SpreadsheetError::NotSpreadsheet},
+      {nearZip, SpreadsheetError::NotSpreadsheet},
       {folder_.filePath(QStringLiteral("absent.xlsx")), SpreadsheetError::Unreadable},
       {folder_.path(), SpreadsheetError::Unreadable},
   };
