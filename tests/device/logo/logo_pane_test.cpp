@@ -151,13 +151,17 @@ TEST_F(LogoPane, NetworkSetSendsTheFlagsThenEveryLogoRenderedAtTheRectangle) {
   Box(IDC_LOGO_NO_PROGRAM).click();
   EXPECT_EQ(screen->IsShowLogoNoProgram, 1);
   Pane().LogoList().setCurrentRow(0);
-  Type(IDC_LOGO_X, QStringLiteral("8"));  // off the edge: a width is right less left
-  const auto frameWidth = [](const FileItem& logo) {
+  // Off the edges: a width is right less left, a height bottom less top.
+  Type(IDC_LOGO_X, QStringLiteral("8"));
+  Type(IDC_LOGO_HEIGHT, QStringLiteral("16"));
+  Type(IDC_LOGO_Y, QStringLiteral("8"));
+  const auto frameSize = [](const FileItem& logo) {
     const std::vector<QImage> frames = apptest::FrameFileFrames(ReadBoundedText(logo.guid));
-    return frames.empty() ? 0 : frames[0].width();
+    return frames.empty() ? QSize() : frames[0].size();
   };
+  const auto frameWidth = [&frameSize](const FileItem& logo) { return frameSize(logo).width(); };
   Type(IDC_LOGO_WIDTH, QStringLiteral("48"));  // renders once the size timer fires
-  EXPECT_EVENTUALLY_EQ_WITHIN(frameWidth(screen->LogoFiles[0]), 48,
+  EXPECT_EVENTUALLY_EQ_WITHIN(frameSize(screen->LogoFiles[0]), QSize(48, 16),
                               2 * int{CLogoSetDialog::kSizeTimerMs});
   EXPECT_EQ(frameWidth(screen->LogoFiles[1]), 32);
   // A step of the width renders the selected logo again once the size timer fires.
@@ -202,7 +206,7 @@ TEST_F(LogoPane, NetworkSetSendsTheFlagsThenEveryLogoRenderedAtTheRectangle) {
   const emu::DisplayArea& shown = data.programs[0].areas[0];
   std::size_t next = 0;
   for (const FileItem& logo : screen->LogoFiles) {
-    EXPECT_EQ(frameWidth(logo), 48);
+    EXPECT_EQ(frameSize(logo), QSize(48, 16));
     for (const QImage& picture : apptest::FrameFileFrames(ReadBoundedText(logo.guid))) {
       ASSERT_LT(next, shown.frames.size());
       EXPECT_EQ(apptest::WrongPixels(shown.frames[next++], picture), 0);
