@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "controls/bars/my_tool_bar.h"
 #include "controls/buttons/button_qx.h"
 #include "controls/color/color_picker.h"
 #include "controls/dialogs/style_message_dialog.h"
@@ -570,6 +571,14 @@ TEST_F(GridEditTest, TranslationsFit) {
                                 {1361, kGrid, 1015},
                                 {1362, kGrid, 1016}}),
             "");
+  QStringList toolTexts, keyTexts;  // the toolbar's buttons, from key 1017 on
+  for (const QAction* action : dialog->ToolBar().actions()) {
+    if (action->isSeparator()) continue;
+    toolTexts << action->text() + u'|' + action->toolTip();
+    const QString text = ReadLangText(kGrid, 1017 + keyTexts.size());
+    keyTexts << text + u'|' + text;
+  }
+  EXPECT_EQ(toolTexts, keyTexts);
   std::string cut = CutTextsInTranslations(
       *dialog, [this] { dialog->ApplyLanguage(); }, u"grid_edit_dialog"_s);
   // The new table's dialog takes its texts when made.
