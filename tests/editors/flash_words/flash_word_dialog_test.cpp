@@ -258,7 +258,8 @@ TEST_F(FlashWordsTest, ChangesMarkTheItemWhenTheyAlterItsPicture) {
   ClearMarks();
   emit flash.SpeedCombo().activated(7);
   EXPECT_EQ(item.Speed, 7);
-  EXPECT_EQ(item.IsChanged, 0);
+  emit flash.SpeedCombo().activated(0);  // the first speed too
+  EXPECT_EQ(std::pair(item.Speed, item.IsChanged), std::pair(0, 0));
 
   // Face, size, colour and effect mark only a change.
   emit flash.FaceCombo().textActivated(QStringLiteral("宋体"));

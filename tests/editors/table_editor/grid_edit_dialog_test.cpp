@@ -590,6 +590,17 @@ TEST_F(GridEditTest, TranslationsFit) {
     SaveScreenshot(ask, u"new_grid_dialog_%1"_s.arg(language));
   }
   EXPECT_EQ(cut, "");
+
+  // A button's tip holds the first 80 characters of its text.
+  SelectLanguageFile(2);
+  QFile ini(GetAppDir() + u"language/english.ini"_s);
+  ASSERT_TRUE(ini.open(QIODevice::ReadWrite));
+  const QByteArray longer =
+      ini.readAll().replace("\n1017=New\n", "\n1017=" + QByteArray(81, 'n') + '\n');
+  ASSERT_TRUE(ini.resize(0) && ini.write(longer) == longer.size());
+  ini.close();
+  dialog->ApplyLanguage();
+  EXPECT_EQ(dialog->ToolBar().actions().first()->toolTip(), QString(80, u'n'));
 }
 
 }  // namespace
