@@ -4,6 +4,7 @@
 // the current screen or as a new one; the drive list following the disks.
 #include <QDir>
 #include <QFileInfo>
+#include <QSlider>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -170,6 +171,9 @@ TEST_F(UsbPanes, ExportWritesSettingsProgramsAndTheScreenFileIntoBothCardFolders
   EXPECT_EQ(Values(pane), QStringList({"P2", "3", "64", "32", Basic(1018), Basic(1022), Basic(1023),
                                        GetScanTypeName(19)}));
   EXPECT_EQ(pane.BrightnessText(), ReadLangText(QStringLiteral("IDD_USBSEND_DIALOG"), 1004) + "9");
+  const QSlider* scale = pane.findChild<QSlider*>();  // the levels' scale, 0 to 15
+  ASSERT_NE(scale, nullptr);
+  EXPECT_EQ(std::pair(scale->minimum(), scale->maximum()), std::pair(0, 15));
   // A colour the list lacks leaves the colour shown; a scan it lacks shows none.
   const auto kept = std::pair(screen.LedColor, screen.RouteValue);
   screen.LedColor = 4;
