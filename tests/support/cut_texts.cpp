@@ -1,6 +1,7 @@
 #include "tests/support/cut_texts.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -145,6 +146,20 @@ std::string WrongIds(QWidget& root, std::initializer_list<std::pair<int, const Q
 
 std::string WrongNames(QWidget& root, std::initializer_list<std::pair<int, const QWidget*>> ids) {
   return WrongOf(ids, [&root](int id) { return root.findChild<QWidget*>(QString::number(id)); });
+}
+
+std::string WrongToolTexts(const QWidget& toolbar, const QString& section, int firstKey) {
+  QStringList wrong;
+  int key = firstKey;
+  for (const QAction* action : toolbar.actions()) {
+    if (action->isSeparator()) continue;
+    const QString wanted = ReadLangText(section, key);
+    if (action->text() != wanted || action->toolTip() != wanted) {
+      wrong << QStringLiteral("%1: %2|%3").arg(key).arg(action->text(), wanted);
+    }
+    ++key;
+  }
+  return wrong.join(QStringLiteral("; ")).toStdString();
 }
 
 namespace {

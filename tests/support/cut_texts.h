@@ -43,6 +43,11 @@ std::string WrongTips(QWidget& root, std::initializer_list<ControlText> tips);
 std::string WrongIds(QWidget& root, std::initializer_list<std::pair<int, const QWidget*>> ids);
 std::string WrongNames(QWidget& root, std::initializer_list<std::pair<int, const QWidget*>> ids);
 
+// The toolbar buttons whose text or tip is not the language file's, the buttons taking
+// the section's keys from firstKey on (separators skipped), as "key: shown|wanted";
+// empty when all are as the file says.
+std::string WrongToolTexts(const QWidget& toolbar, const QString& section, int firstKey);
+
 // The texts root and its children draw when painted: captions painted on a window.
 QStringList PaintedTexts(QWidget& root);
 

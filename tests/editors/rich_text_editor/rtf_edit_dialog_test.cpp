@@ -156,6 +156,7 @@ TEST_F(RtfEditTest, OpeningTypingAndThePageFields) {
                     .contains(ReadLangText(u"IDD_RTFEDIT_DIALOG"_s, key).toHtmlEscaped()))
         << id;
   }
+  EXPECT_EQ(WrongToolTexts(dialog->ToolBar(), u"IDD_RTFEDIT_DIALOG"_s, 1018), "");
 
   QTest::keyClicks(&Edit(), u"x"_s);
   EXPECT_EQ(owner.Take(), std::vector<Message>{kRender});

@@ -571,14 +571,7 @@ TEST_F(GridEditTest, TranslationsFit) {
                                 {1361, kGrid, 1015},
                                 {1362, kGrid, 1016}}),
             "");
-  QStringList toolTexts, keyTexts;  // the toolbar's buttons, from key 1017 on
-  for (const QAction* action : dialog->ToolBar().actions()) {
-    if (action->isSeparator()) continue;
-    toolTexts << action->text() + u'|' + action->toolTip();
-    const QString text = ReadLangText(kGrid, 1017 + keyTexts.size());
-    keyTexts << text + u'|' + text;
-  }
-  EXPECT_EQ(toolTexts, keyTexts);
+  EXPECT_EQ(WrongToolTexts(dialog->ToolBar(), kGrid, 1017), "");
   std::string cut = CutTextsInTranslations(
       *dialog, [this] { dialog->ApplyLanguage(); }, u"grid_edit_dialog"_s);
   // The new table's dialog takes its texts when made.
