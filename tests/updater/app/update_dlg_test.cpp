@@ -114,10 +114,10 @@ TEST_F(UpdateMessageTest, CheckRequestShowsTheWindowAndTheServersAnswer) {
   ask();
   EXPECT_EQ(dialog->State(), kUpToDate);
   dialog->OnUpgradeButton();
-  ServeVersion("2.0");
+  ServeVersion("2.0<br>");  // the server's version is shown as it stands, never as markup
   ask();
   EXPECT_EQ(dialog->State(), kOffered);
-  EXPECT_EQ(dialog->StatusText(), QStringLiteral("2.0，是否需要升级？"));
+  EXPECT_TRUE(PaintedTexts(*dialog).join(QString()).contains(u"2.0<br>，是否需要升级？"));
   SaveScreenshot(*dialog, QStringLiteral("update_state_3"));
   // In states 1-10 a request only shows the window.
   dialog->SetState(kDownloadFailed);
