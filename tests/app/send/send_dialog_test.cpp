@@ -571,7 +571,9 @@ TEST_F(SendPane, GroupDialogsFitTheirTranslations) {
   Screen(1, kSendByUsbDisk);
   QWidget host;
   std::vector<std::unique_ptr<QDialog>> dialogs;
-  const auto make = [&] {
+  QStringList cut;  // each dialog's own picture: the host they lie on shows nothing
+  for (const int language : {4, 5, 6}) {
+    SelectLanguageFile(language);
     dialogs.clear();
     dialogs.push_back(std::make_unique<CAddGroupDialog>(&host, 1, 2));
     dialogs.push_back(std::make_unique<CAddGroupDialog>(&host, 0, 2, QStringLiteral("Hall")));
@@ -580,10 +582,12 @@ TEST_F(SendPane, GroupDialogsFitTheirTranslations) {
     for (std::size_t i = 0; i < dialogs.size(); ++i) {
       dialogs[i]->show();
       SaveScreenshot(*dialogs[i],
-                     QStringLiteral("send_group_dialog_%1_language%2").arg(i).arg(LanguageIndex));
+                     QStringLiteral("send_group_dialog_%1_language%2").arg(i).arg(language));
+      cut << CutTexts(*dialogs[i]);
     }
-  };
-  EXPECT_EQ(CutTextsInTranslations(host, make, QStringLiteral("send_pane_group_dialogs")), "");
+  }
+  SelectLanguageFile(2);
+  EXPECT_EQ(cut.join(u'|').toStdString(), "");
   // The rename mode: its own caption and the name it was given.
   CAddGroupDialog rename(&host, 0, 2, QStringLiteral("Hall"));
   EXPECT_EQ(std::pair(rename.windowTitle(), rename.NameEdit().text()),

@@ -182,6 +182,7 @@ TEST_F(UsbPanes, ExportWritesSettingsProgramsAndTheScreenFileIntoBothCardFolders
   EXPECT_EQ(Values(pane),
             QStringList({"P2", "3", "64", "32", Basic(1018), Basic(1022), Basic(1023), QString()}));
   std::tie(screen.LedColor, screen.RouteValue) = kept;
+  pane.ShowScreenInfo();
 
   Export();
   EXPECT_EQ(TakeReports(),
