@@ -94,8 +94,9 @@ TEST_F(SpreadsheetFixtures, CellsComeInAsTheSheetShowsThem) {
 
 TEST_F(SpreadsheetFixtures, EveryCompoundFileLayoutReadsAlike) {
   const WorksheetTexts book = ReadFirstWorksheet(Path("book.xls"));
-  for (const char* name : {"mini.xls", "below_cutoff.xls", "at_cutoff.xls", "wide_sectors.xls",
-                           "many_fat_sectors.xls", "unused_fat.xls", "short_end.xls"}) {
+  for (const char* name :
+       {"mini.xls", "below_cutoff.xls", "at_cutoff.xls", "wide_sectors.xls", "many_fat_sectors.xls",
+        "unused_fat.xls", "short_end.xls", "far_mini.xls"}) {
     const WorksheetTexts layout = ReadFirstWorksheet(Path(name));
     EXPECT_EQ(layout.error, SpreadsheetError::None) << name;
     EXPECT_EQ(layout.texts, book.texts) << name;
@@ -161,6 +162,7 @@ TEST_F(SpreadsheetFixtures, CompoundFilesThatCannotBeReadGiveTheirCode) {
       {write("rootless.xls", rootless), SpreadsheetError::Damaged},
       {write("past_root.xls", pastRoot), SpreadsheetError::Damaged},
       {Path("excel95.xls"), SpreadsheetError::NotSpreadsheet},
+      {Path("short_mini_fat.xls"), SpreadsheetError::Damaged},
       {Path("damaged_string.xls"), SpreadsheetError::Damaged},
       {Path("damaged_runs.xls"), SpreadsheetError::Damaged},
       {Path("damaged_number.xls"), SpreadsheetError::Damaged},

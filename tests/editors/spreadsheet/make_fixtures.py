@@ -13,7 +13,9 @@ at the last row and column a BIFF8 sheet can hold.
 The compound-file layouts hold book.xls's workbook stream in a compound file of our
 own writing: in the mini stream, either side of the mini stream's cutoff, in
 4096-byte sectors, and long enough for its FAT to need a chain of two DIFAT sectors;
-excel95.xls names it as Excel 95 did; short_end.xls ends inside its last sector.
+excel95.xls names it as Excel 95 did; short_end.xls ends inside its last sector;
+far_mini.xls puts it in the mini FAT's second sector, which short_mini_fat.xls's header
+leaves uncounted.
 
 shown.xls/.xlsx (1900 date system) and shown1904.xls/.xlsx hold in each row a value
 with a number format in column A and the text the sheet shows for it in column B;
@@ -165,10 +167,10 @@ def write_blanks(path):
     write_compound(path, biff_stream(records))
 
 
-def write_compound(path, stream, sector_shift=9, name="Workbook", unused_fats=0):
+def write_compound(path, stream, sector_shift=9, name="Workbook", unused_fats=0, mini_skip=0):
     """A compound file whose root holds stream under name: in the mini stream when it
-    is shorter than 4096 bytes, else in regular sectors. The header may count more FAT
-    sectors than the file has, listed as free."""
+    is shorter than 4096 bytes, after mini_skip unused 64-byte sectors, else in regular
+    sectors. The header may count more FAT sectors than the file has, listed as free."""
     size, per_sector = 1 << sector_shift, (1 << sector_shift) // 4
     end, fat_mark, difat_mark, free = 0xFFFFFFFE, 0xFFFFFFFD, 0xFFFFFFFC, 0xFFFFFFFF
     sectors = []  # the file's sectors after the header, as bytes
@@ -183,11 +185,12 @@ def write_compound(path, stream, sector_shift=9, name="Workbook", unused_fats=0)
     mini = len(stream) < 4096
     if mini:
         # The mini FAT goes first, so that the root's stream does not start at sector 0.
-        container = stream + b"\0" * (-len(stream) % 64)
+        container = b"\0" * (64 * mini_skip) + stream + b"\0" * (-len(stream) % 64)
         mini_count = len(container) // 64
-        mini_fat = add(struct.pack(f"<{mini_count}I", *range(1, mini_count), end))
+        mini_fat = add(struct.pack(f"<{mini_count}I", *[free] * mini_skip,
+                                   *range(mini_skip + 1, mini_count), end))
         chains += [mini_fat, add(container)]
-        root_start, root_size, stream_start = chains[1][0], len(container), 0
+        root_start, root_size, stream_start = chains[1][0], len(container), mini_skip
     else:
         mini_fat = (end, 0)
         chains.append(add(stream))
@@ -248,6 +251,15 @@ def write_compound_layouts(folder):
     # A file that ends inside its last sector, the FAT's, past the entries in use.
     with open(f"{folder}/mini.xls", "rb") as whole, open(f"{folder}/short_end.xls", "wb") as cut:
         cut.write(whole.read()[:-100])
+    # The stream past the first 128 mini sectors, so in the mini FAT's second sector; its
+    # twin's header counts only the first.
+    write_compound(f"{folder}/far_mini.xls", stream, 9, mini_skip=130)
+    with open(f"{folder}/far_mini.xls", "rb") as whole:
+        data = bytearray(whole.read())
+    assert struct.unpack_from("<I", data, 64)[0] == 2
+    struct.pack_into("<I", data, 64, 1)
+    with open(f"{folder}/short_mini_fat.xls", "wb") as short:
+        short.write(data)
 
 
 def biff_records(stream):
