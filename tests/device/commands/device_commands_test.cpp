@@ -409,6 +409,9 @@ TEST_F(DeviceCommands, TheLockPaneLocksAndUnlocksTheCard) {
   SelectLanguageFile(1);
   pane.OnLock();
   EXPECT_EQ(asked, UsbDiskNotice());
+  asked.clear();
+  pane.OnUnlock();
+  EXPECT_EQ(asked, UsbDiskNotice());
   EXPECT_EQ(card.Frames().size(), frames);
   Screen().SendType = sendType;
   asked.clear();

@@ -514,6 +514,17 @@ TEST_F(ScreenPages, TheScanPageChoosesAndSendsTheScan) {
 
   pane->Tabs().setCurrentRow(1);
   SaveScreenshot(*pane, QStringLiteral("screen_param_basic_page"));
+  // Each count and dot edit and its arrows carry their own control ids, as ids and names.
+  const std::initializer_list<std::pair<int, const QWidget*>> spins = {
+      {1153, &Basic().CountEdit(CBasicSetDialog::kAcross).Edit()},
+      {1175, &Basic().CountEdit(CBasicSetDialog::kAcross)},
+      {1154, &Basic().CountEdit(CBasicSetDialog::kDown).Edit()},
+      {1176, &Basic().CountEdit(CBasicSetDialog::kDown)},
+      {1084, &Basic().DotsEdit(CBasicSetDialog::kAcross).Edit()},
+      {1177, &Basic().DotsEdit(CBasicSetDialog::kAcross)},
+      {1086, &Basic().DotsEdit(CBasicSetDialog::kDown).Edit()},
+      {1178, &Basic().DotsEdit(CBasicSetDialog::kDown)}};
+  EXPECT_EQ(WrongIds(*pane, spins) + "; " + WrongNames(*pane, spins), "; ");
   // The colour, OE and DA lists: keys 1017-1018, 1021-1022 and 1023-1024.
   QStringList items;
   for (const QComboBox* list : {&Basic().ColorList(), &Basic().OeList(), &Basic().DaList()}) {
