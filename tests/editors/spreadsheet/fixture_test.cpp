@@ -163,6 +163,7 @@ TEST_F(SpreadsheetFixtures, CompoundFilesThatCannotBeReadGiveTheirCode) {
       {write("past_root.xls", pastRoot), SpreadsheetError::Damaged},
       {Path("excel95.xls"), SpreadsheetError::NotSpreadsheet},
       {Path("short_mini_fat.xls"), SpreadsheetError::Damaged},
+      {Path("damaged_sst.xls"), SpreadsheetError::Damaged},
       {Path("damaged_string.xls"), SpreadsheetError::Damaged},
       {Path("damaged_runs.xls"), SpreadsheetError::Damaged},
       {Path("damaged_number.xls"), SpreadsheetError::Damaged},

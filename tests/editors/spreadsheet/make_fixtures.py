@@ -28,6 +28,8 @@ The damaged_*.xls files hold book.xls's workbook stream with one record spoilt: 
 last shared string longer than its record, or its rich-text runs past it; the first
 sheet's first number cut short; a MULRK of a size no whole number of cells fills; the
 first sheet's entry ending before its kind; the stream cut inside a record's header.
+damaged_sst.xls is blanks.xls, whose cells take no shared string, with its empty
+shared-string table cut to its first count.
 """
 import datetime
 import re
@@ -149,10 +151,18 @@ def write_far(path):
     book.save(path)
 
 
-def write_blanks(path):
-    """A value in A1 and formatted empty cells: one in E2 (a BLANK record) and a run of
-    them in B4:D4; 7 in B2, a MULRK record of a single cell, of a cell format the
-    workbook lacks (shown as General); and "hi" in B3, a LABEL record."""
+def move_sheets(records, by):
+    """Moves the sheets' offsets by the bytes the globals grew by (or lost)."""
+    for kind, data in records:
+        if kind == 0x0085:
+            struct.pack_into("<I", data, 0, struct.unpack_from("<I", data)[0] + by)
+
+
+def write_blanks(folder):
+    """blanks.xls: a value in A1 and formatted empty cells: one in E2 (a BLANK record) and
+    a run of them in B4:D4; 7 in B2, a MULRK record of a single cell, of a cell format the
+    workbook lacks (shown as General); and "hi" in B3, a LABEL record. Then
+    damaged_sst.xls."""
     book = xlwt.Workbook()
     sheet = book.add_sheet("Blanks")
     sheet.write(0, 0, 1)
@@ -164,7 +174,11 @@ def write_blanks(path):
     sheet_bof = [i for i, (kind, _) in enumerate(records) if kind == 0x0809][1]
     records.insert(sheet_bof + 1, [0x00BD, struct.pack("<HHHIH", 1, 1, 999, 7 << 2 | 2, 1)])
     records.insert(sheet_bof + 1, [0x0204, struct.pack("<HHHHB", 2, 1, 15, 2, 0) + b"hi"])
-    write_compound(path, biff_stream(records))
+    write_compound(f"{folder}/blanks.xls", biff_stream(records))
+    sst = next(r for r in records if r[0] == 0x00FC)
+    sst[1] = sst[1][:4]
+    move_sheets(records, -4)
+    write_compound(f"{folder}/damaged_sst.xls", biff_stream(records))
 
 
 def write_compound(path, stream, sector_shift=9, name="Workbook", unused_fats=0, mini_skip=0):
@@ -321,23 +335,17 @@ def write_damaged(folder):
     def cut_date_mode(records):  # one byte of its two; the sheets start a byte sooner
         mode = next(r for r in records if r[0] == 0x0022)
         mode[1] = mode[1][:1]
-        for kind, data in records:
-            if kind == 0x0085:
-                struct.pack_into("<I", data, 0, struct.unpack_from("<I", data)[0] - 1)
+        move_sheets(records, -1)
 
     def cut_xf(records):  # a cell format ends before its number format; offsets kept true
         xf = next(r for r in records if r[0] == 0x00E0)
         removed = len(xf[1]) - 3
         xf[1] = xf[1][:3]
-        for kind, data in records:
-            if kind == 0x0085:
-                struct.pack_into("<I", data, 0, struct.unpack_from("<I", data)[0] - removed)
+        move_sheets(records, -removed)
 
     def cut_bound_sheet(records):  # the first sheet's entry ends before its kind
         sheets = [data for kind, data in records if kind == 0x0085]
-        removed = len(sheets[0]) - 5
-        for data in sheets:
-            struct.pack_into("<I", data, 0, struct.unpack_from("<I", data)[0] - removed)
+        move_sheets(records, 5 - len(sheets[0]))
         next(r for r in records if r[0] == 0x0085)[1] = sheets[0][:5]
 
     def sheet_past_bof(records):  # the sheet's offset names its BOF's second record
@@ -475,7 +483,7 @@ def main():
     write_xlsx(folder + "/book.xlsx")
     write_locked(folder + "/book.xls", folder + "/locked.xls")
     write_far(folder + "/far.xls")
-    write_blanks(folder + "/blanks.xls")
+    write_blanks(folder)
     write_compound_layouts(folder)
     write_damaged(folder)
     write_shown(folder, False)
