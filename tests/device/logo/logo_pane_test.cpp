@@ -15,6 +15,7 @@
 #include "controls/shell/rtf_editor_opener.h"
 #include "controls/shell/window_globals.h"
 #include "controls/support/digit_spin_edit.h"
+#include "device/common/job_program.h"
 #include "device/logo/logo_ids.h"
 #include "device/logo/logo_set_dialog.h"
 #include "model/common/file_system.h"
@@ -191,7 +192,15 @@ TEST_F(LogoPane, NetworkSetSendsTheFlagsThenEveryLogoRenderedAtTheRectangle) {
                 Pane(), [this] { Pane().ApplyLanguage(); }, QStringLiteral("logo_pane")),
             "");
 
+  // The program the set builds is freed once sent.
+  ProgramHandle built = nullptr;
+  const auto build = BuildJobProgram;
+  BuildJobProgram = [&](const ScreenSendJob& job, std::int32_t mode) {
+    return built = build(job, mode);
+  };
   Pane().OnSend();
+  BuildJobProgram = build;
+  EXPECT_EQ(KQ_GenerateProgramData(built), KQ_ERR_BAD_HANDLE);
   EXPECT_EQ(TakeStatuses(), (std::vector<int>{-3, -2}));
   ASSERT_EQ(settingsCard.SettingsCommands().size(), 1u);
   const emu::SettingsCommand sent = settingsCard.SettingsCommands()[0];
