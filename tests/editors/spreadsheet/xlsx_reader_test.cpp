@@ -190,6 +190,8 @@ TEST_F(XlsxReader, BadInputGivesItsCodeAndNoTexts) {
   rowPast.sheetData = "<row r=\"1048576\"/><row><c><v>1</v></c></row>";
   std::vector<ZipPart> noWorkbook = Parts(good);
   noWorkbook.erase(noWorkbook.begin() + 1);
+  std::vector<ZipPart> noDocument = Parts(good);  // the package's relationships name none
+  noDocument[0].data = Relationships(Relationship("rId1", "thumbnail", "xl/workbook.xml"));
   Book badStrings = good;  // a part the sheet does not need is still read whole
   badStrings.strings = "<si><t>a</si>";
   Book badStyles = good;
@@ -240,6 +242,7 @@ TEST_F(XlsxReader, BadInputGivesItsCodeAndNoTexts) {
       {truncated, SpreadsheetError::Damaged},
       {spoilt, SpreadsheetError::Damaged},
       {Write(noWorkbook), SpreadsheetError::NotSpreadsheet},
+      {Write(noDocument), SpreadsheetError::NotSpreadsheet},
       {Write(noSheets), SpreadsheetError::NoWorksheet},
       {empty, SpreadsheetError::NotSpreadsheet},
       {text, SpreadsheetError::NotSpreadsheet},
