@@ -1,6 +1,7 @@
 // The basic and scan pages of the screen-parameter pane over a card that keeps its
 // settings (the real library, TCP on loopback): set, read back and the failures; the
 // size rules of the basic page; the scan page's groups and send.
+#include <QAbstractButton>
 #include <QFile>
 #include <QLabel>
 #include <QTest>
@@ -558,6 +559,17 @@ TEST_F(ScreenPages, TheScanPageChoosesAndSendsTheScan) {
       CutTextsInTranslations(
           *pane, [this] { pane->ApplyLanguage(); }, QStringLiteral("screen_param_basic_page")),
       "");
+  // A page made alone already carries the buttons' texts the pane's pages show.
+  const auto buttonTexts = [](const QWidget& page) {
+    QStringList texts;
+    for (const QAbstractButton* button : page.findChildren<QAbstractButton*>())
+      texts << button->text();
+    return texts;
+  };
+  EXPECT_EQ(buttonTexts(CBasicSetDialog(nullptr)), buttonTexts(Basic()));
+  EXPECT_EQ(buttonTexts(CScanSetDialog(nullptr)), buttonTexts(Scan()));
+  EXPECT_EQ(buttonTexts(CCommunicationSetDialog(nullptr)),
+            buttonTexts(pane->Page(CScreenParamDialog::kCommunicationPage)));
 }
 
 }  // namespace
