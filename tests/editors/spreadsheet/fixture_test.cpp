@@ -152,14 +152,27 @@ TEST_F(SpreadsheetFixtures, CompoundFilesThatCannotBeReadGiveTheirCode) {
       qFromLittleEndian<quint32>(book.constData() + (directory + 1) * sectorBytes + 244);
   while (next(next(beforeLast)) < 0xFFFFFFF0) beforeLast = next(beforeLast);
   qToLittleEndian<quint32>(book.size() / sectorBytes - 1, pastEnd.data() + fat + 4 * beforeLast);
+  // A header of the other byte order, or of mini sectors other than 64 bytes.
+  QByteArray otherOrder = book;
+  std::swap(otherOrder[28], otherOrder[29]);
+  QByteArray otherMini = book;
+  otherMini[32] = 7;
   QByteArray stream;
   EXPECT_EQ(ReadStream(write("past_end.xls", pastEnd), u"Workbook", 1 << 26, &stream),
+            StreamStatus::Damaged);
+  // A mini stream's bound holds the whole root container: 64-byte sectors, while the
+  // workbook's stream ends 41 bytes into its last.
+  ASSERT_EQ(ReadStream(Path("mini.xls"), u"Workbook", 1 << 26, &stream), StreamStatus::Read);
+  ASSERT_EQ(stream.size() % 64, 41);
+  EXPECT_EQ(ReadStream(Path("mini.xls"), u"Workbook", stream.size(), &stream),
             StreamStatus::Damaged);
   const std::pair<QString, SpreadsheetError> cases[] = {
       {Path("locked.xls"), SpreadsheetError::PasswordProtected},
       {write("truncated.xls", book.left(book.size() / 3)), SpreadsheetError::Damaged},
       {write("signature_only.xls", book.left(8)), SpreadsheetError::Damaged},
       {write("rootless.xls", rootless), SpreadsheetError::Damaged},
+      {write("other_order.xls", otherOrder), SpreadsheetError::Damaged},
+      {write("other_mini.xls", otherMini), SpreadsheetError::Damaged},
       {write("past_root.xls", pastRoot), SpreadsheetError::Damaged},
       {Path("excel95.xls"), SpreadsheetError::NotSpreadsheet},
       {Path("short_mini_fat.xls"), SpreadsheetError::Damaged},
@@ -173,6 +186,10 @@ TEST_F(SpreadsheetFixtures, CompoundFilesThatCannotBeReadGiveTheirCode) {
       {Path("damaged_xf.xls"), SpreadsheetError::Damaged},
       {Path("damaged_boundsheet.xls"), SpreadsheetError::Damaged},
       {Path("damaged_end.xls"), SpreadsheetError::Damaged},
+      {Path("damaged_boundary.xls"), SpreadsheetError::Damaged},
+      {Path("damaged_string_head.xls"), SpreadsheetError::Damaged},
+      {Path("damaged_half_character.xls"), SpreadsheetError::Damaged},
+      {Path("damaged_format.xls"), SpreadsheetError::Damaged},
   };
   for (const auto& [path, error] : cases) {
     // Read in the reader program and, for the sanitizers to watch, in this one.

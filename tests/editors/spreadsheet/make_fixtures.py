@@ -27,7 +27,10 @@ sheet shows in column B; its last row's text is LONG_WIDE, which the test knows 
 The damaged_*.xls files hold book.xls's workbook stream with one record spoilt: the
 last shared string longer than its record, or its rich-text runs past it; the first
 sheet's first number cut short; a MULRK of a size no whole number of cells fills; the
-first sheet's entry ending before its kind; the stream cut inside a record's header.
+first sheet's entry ending before its kind; the last string's header cut after its
+count, or the last string made wide and cut mid-character; a number format cut inside
+its code's length; the stream cut inside a record's header, or between two records of
+the first sheet.
 damaged_sst.xls is blanks.xls, whose cells take no shared string, with its empty
 shared-string table cut to its first count.
 """
@@ -337,6 +340,25 @@ def write_damaged(folder):
         mode[1] = mode[1][:1]
         move_sheets(records, -1)
 
+    def cut_sst(records, keep):  # the shared strings end after keep bytes
+        record = next(r for r in records if r[0] == 0x00FC)
+        move_sheets(records, keep - len(record[1]))
+        record[1] = record[1][:keep]
+
+    def string_head(records):  # the last string's count, then the record ends
+        cut_sst(records, last_sst_string(sst(records)) + 2)
+
+    def half_character(records):  # the last string made wide; the record ends mid-character
+        data = sst(records)
+        at = last_sst_string(data)
+        struct.pack_into("<HB", data, at, 4, 0x01)
+        cut_sst(records, len(data) - 1)
+
+    def cut_format(records):  # a number format's code cut inside its length
+        code = next(r for r in records if r[0] == 0x041E)
+        move_sheets(records, 3 - len(code[1]))
+        code[1] = code[1][:3]
+
     def cut_xf(records):  # a cell format ends before its number format; offsets kept true
         xf = next(r for r in records if r[0] == 0x00E0)
         removed = len(xf[1]) - 3
@@ -356,13 +378,15 @@ def write_damaged(folder):
     for name, spoil in [("string", cut_string), ("runs", runs_past), ("number", cut_number),
                         ("mulrk", odd_mulrk), ("datemode", cut_date_mode),
                         ("sheet", sheet_past_bof), ("xf", cut_xf),
-                        ("boundsheet", cut_bound_sheet)]:
+                        ("boundsheet", cut_bound_sheet), ("string_head", string_head),
+                        ("half_character", half_character), ("format", cut_format)]:
         save(name, spoil)
 
-    # The stream ends inside the header of the first sheet's second record.
+    # The stream ends inside the header of the first sheet's second record, or before it.
     records = biff_records(book_xls().get_biff_data())
-    cut = sum(4 + len(data) for _, data in records[:first_sheet(records) + 1]) + 3
-    write_compound(f"{folder}/damaged_end.xls", biff_stream(records)[:cut])
+    cut = sum(4 + len(data) for _, data in records[:first_sheet(records) + 1])
+    write_compound(f"{folder}/damaged_end.xls", biff_stream(records)[:cut + 3])
+    write_compound(f"{folder}/damaged_boundary.xls", biff_stream(records)[:cut])
 
 
 def write_shown(folder, date1904):
