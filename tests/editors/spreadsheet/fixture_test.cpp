@@ -190,6 +190,7 @@ TEST_F(SpreadsheetFixtures, CompoundFilesThatCannotBeReadGiveTheirCode) {
       {Path("damaged_string_head.xls"), SpreadsheetError::Damaged},
       {Path("damaged_half_character.xls"), SpreadsheetError::Damaged},
       {Path("damaged_format.xls"), SpreadsheetError::Damaged},
+      {Path("damaged_formula.xls"), SpreadsheetError::Damaged},
   };
   for (const auto& [path, error] : cases) {
     // Read in the reader program and, for the sanitizers to watch, in this one.

@@ -29,8 +29,8 @@ last shared string longer than its record, or its rich-text runs past it; the fi
 sheet's first number cut short; a MULRK of a size no whole number of cells fills; the
 first sheet's entry ending before its kind; the last string's header cut after its
 count, or the last string made wide and cut mid-character; a number format cut inside
-its code's length; the stream cut inside a record's header, or between two records of
-the first sheet.
+its code's length; a formula cell cut before its result's marker; the stream cut inside
+a record's header, or between two records of the first sheet.
 damaged_sst.xls is blanks.xls, whose cells take no shared string, with its empty
 shared-string table cut to its first count.
 """
@@ -331,6 +331,10 @@ def write_damaged(folder):
         number = next(r for r in records[first_sheet(records):] if r[0] == 0x0203)
         number[1] = number[1][:10]
 
+    def cut_formula(records):  # a formula cell in A1 that ends before its result's marker
+        formula = struct.pack("<HHHd", 0, 0, 15, 1.0)[:12]
+        records.insert(first_sheet(records) + 1, [0x0006, bytearray(formula)])
+
     def odd_mulrk(records):  # row 0, columns 0-0, one byte over
         at = first_sheet(records) + 1
         records.insert(at, [0x00BD, bytearray(struct.pack("<HHHIHB", 0, 0, 15, 0x02, 0, 0))])
@@ -379,7 +383,8 @@ def write_damaged(folder):
                         ("mulrk", odd_mulrk), ("datemode", cut_date_mode),
                         ("sheet", sheet_past_bof), ("xf", cut_xf),
                         ("boundsheet", cut_bound_sheet), ("string_head", string_head),
-                        ("half_character", half_character), ("format", cut_format)]:
+                        ("half_character", half_character), ("format", cut_format),
+                        ("formula", cut_formula)]:
         save(name, spoil)
 
     # The stream ends inside the header of the first sheet's second record, or before it.

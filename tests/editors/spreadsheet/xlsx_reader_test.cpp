@@ -184,6 +184,8 @@ TEST_F(XlsxReader, BadInputGivesItsCodeAndNoTexts) {
   badReference.sheetData = "<row><c r=\"XFE1\"><v>1</v></c></row>";
   Book malformed;
   malformed.sheetData = "<row><c><v>1</c></row>";
+  Book valueChild;  // a value holds only text
+  valueChild.sheetData = "<row><c><v>1<b/></v></c></row>";
   Book rowZero;  // rows run from 1 to 1048576
   rowZero.sheetData = "<row r=\"0\"><c><v>1</v></c></row>";
   Book rowPast;
@@ -233,6 +235,7 @@ TEST_F(XlsxReader, BadInputGivesItsCodeAndNoTexts) {
       {Write(Parts(missingString)), SpreadsheetError::Damaged},
       {Write(Parts(badReference)), SpreadsheetError::Damaged},
       {Write(Parts(malformed)), SpreadsheetError::Damaged},
+      {Write(Parts(valueChild)), SpreadsheetError::Damaged},
       {Write(Parts(rowZero)), SpreadsheetError::Damaged},
       {Write(Parts(rowPast)), SpreadsheetError::Damaged},
       {Write(Parts(badStrings)), SpreadsheetError::Damaged},
