@@ -70,6 +70,8 @@ const struct {
     {-5, u"\"$\"#,##0_);(\"$\"#,##0)", u"($5)"},
     {5, u"0\\ \\k\\g", u"5 kg"},
     {5, u"0*-", u"5"},
+    {5, u"0\"kg", u"5"},  // a text or bracket left open: General
+    {5, u"[Red0", u"5"},
     // Scientific and engineering notation.
     {1.5e20, u"0E+00", u"2E+20"},
     {0.000123, u"0.00E+00", u"1.23E-04"},

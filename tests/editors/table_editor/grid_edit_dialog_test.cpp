@@ -547,7 +547,12 @@ TEST_F(GridEditTest, TranslationsFit) {
     EXPECT_EQ(GetControlId(&dialog->ColorPicker(CGridEditDialog::Picker(picker))),
               pickerIds[picker]);
   }
-  EXPECT_EQ(WrongIds(*dialog, {{1006, &dialog->RowHeight().Edit()},
+  EXPECT_TRUE(dialog->isModal());
+  EXPECT_EQ(WrongIds(*dialog, {{1421, &dialog->NameEdit()},
+                               {1424, &dialog->FaceCombo()},
+                               {1425, &dialog->SizeCombo()},
+                               {1052, &dialog->LineWidthCombo()},
+                               {1006, &dialog->RowHeight().Edit()},
                                {1081, &dialog->RowHeight()},
                                {1007, &dialog->ColumnWidth().Edit()},
                                {1082, &dialog->ColumnWidth()}}),
