@@ -101,7 +101,6 @@ CUpdateDlg::CUpdateDlg(UpdateDlgHooks hooks)
 
 void CUpdateDlg::BuildControls() {
   status_ = new QLabel(this);
-  status_->setObjectName(QStringLiteral("status"));
   status_->setTextFormat(Qt::PlainText);
   status_->setWordWrap(true);
   status_->setAlignment(Qt::AlignCenter);
