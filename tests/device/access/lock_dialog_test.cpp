@@ -114,6 +114,14 @@ TEST_F(LockDialogTest, WrongCodesAreRefusedAndRightOnesOpenTheirPanes) {
   EXPECT_EQ(asked.size(), 3u);
   EXPECT_TRUE(mainWindow.Take().empty());
 
+  // Enter over either button checks the code once and goes nowhere else.
+  pane->CodeEdit().setText(QStringLiteral("425"));
+  QTest::keyClick(&pane->OkButton(), Qt::Key_Return);
+  pane->CodeEdit().setText(QStringLiteral("425"));
+  QTest::keyClick(&pane->BackButton(), Qt::Key_Return);
+  EXPECT_EQ(asked.size(), 5u);
+  EXPECT_TRUE(mainWindow.Take().empty());
+
   QTest::keyClick(&pane->CodeEdit(), Qt::Key_Escape);
   QTest::keyClick(&pane->OkButton(), Qt::Key_Escape);
   EXPECT_EQ(mainWindow.Take(), (std::vector<Message>{PaneBack(0), PaneBack(0)}));
