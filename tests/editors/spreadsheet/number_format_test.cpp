@@ -151,6 +151,7 @@ const struct {
     {61, u"yyyy-mm-dd", u"1900-03-01"},
     {2958465, u"yyyy-mm-dd", u"9999-12-31"},
     {2958466, u"yyyy-mm-dd", u"2958466"},
+    {2958465.999999999, u"yyyy-mm-dd", u"2958466"},  // rounds into the year 10000
     {-1, u"yyyy-mm-dd", u"-1"},
     {0, u"yyyy-mm-dd", u"1904-01-01", true},
     {kDec31 - 1462, u"yyyy-mm-dd", u"2024-12-31", true},
