@@ -202,6 +202,8 @@ TEST_F(BorderPageTest, EveryChangeTellsTheCanvasOnceAndTheStoredColourNothing) {
         [&] { Border().DazzleRadio().click(); },  // its list still shows style 3
         [&] { Choose(Border().EffectList(), 2); },
         [&] { Choose(Border().SpeedList(), 9); },
+        [&] { Choose(Border().EffectList(), 0); },  // the first entries count too
+        [&] { Choose(Border().SpeedList(), 0); },
         [&] { Border().ColorButton().SetColor(0x0000FF); },
     };
     for (const auto& change : changes) {
@@ -211,7 +213,7 @@ TEST_F(BorderPageTest, EveryChangeTellsTheCanvasOnceAndTheStoredColourNothing) {
   }
   EXPECT_EQ(std::tie(area->BorderType, area->BorderValue, area->BorderWidth, area->BorderStyle,
                      area->BorderSpeed, area->BorderColor),
-            std::tuple(1, 3, 2, 2, 9, 0x0000FFu));
+            std::tuple(1, 3, 2, 0, 0, 0x0000FFu));
   Border().SingleRadio().click();  // its list still shows style 4
   EXPECT_EQ(std::tie(area->BorderType, area->BorderValue, area->BorderWidth), std::tuple(0, 4, 2));
 }
