@@ -53,7 +53,8 @@ bool BuildAddresses(const emu::NetworkNamespace& space) {
   return space.Shell(
       "ip link add sea0 type veth peer name sea1 && "
       "ip link set sea0 address 02:00:00:00:09:01 && "
-      "ip addr add 10.201.9.1/24 dev sea0 && ip addr add 10.201.10.1/24 dev sea0 label sea0:1 && "
+      "ip addr add 10.201.9.1/24 dev sea0 && "
+      "ip addr add 10.201.10.1/24 dev sea0 label sea0:1 && "
       "ip addr add 127.0.0.2/32 dev sea1 && ip addr add 255.255.255.255/32 dev sea1 && "
       "ip link set lo up && ip link set sea0 up && ip link set sea1 up && "
       "ip route add default via 10.201.9.254 dev sea0");

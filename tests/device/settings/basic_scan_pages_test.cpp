@@ -525,7 +525,8 @@ TEST_F(ScreenPages, TheScanPageChoosesAndSendsTheScan) {
       {1177, &Basic().DotsEdit(CBasicSetDialog::kAcross)},
       {1086, &Basic().DotsEdit(CBasicSetDialog::kDown).Edit()},
       {1178, &Basic().DotsEdit(CBasicSetDialog::kDown)}};
-  EXPECT_EQ(WrongIds(*pane, spins) + "; " + WrongNames(*pane, spins), "; ");
+  EXPECT_EQ(WrongIds(*pane, spins), "");
+  EXPECT_EQ(WrongNames(*pane, spins), "");
   // The colour, OE and DA lists: keys 1017-1018, 1021-1022 and 1023-1024.
   QStringList items;
   for (const QComboBox* list : {&Basic().ColorList(), &Basic().OeList(), &Basic().DaList()}) {
