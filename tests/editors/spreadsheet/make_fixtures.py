@@ -161,6 +161,13 @@ def move_sheets(records, by):
             struct.pack_into("<I", data, 0, struct.unpack_from("<I", data)[0] + by)
 
 
+def cut_sst(records, keep):
+    """Ends the shared strings after keep bytes; the sheets move up to follow."""
+    record = next(r for r in records if r[0] == 0x00FC)
+    move_sheets(records, keep - len(record[1]))
+    record[1] = record[1][:keep]
+
+
 def write_blanks(folder):
     """blanks.xls: a value in A1 and formatted empty cells: one in E2 (a BLANK record) and
     a run of them in B4:D4; 7 in B2, a MULRK record of a single cell, of a cell format the
@@ -178,9 +185,7 @@ def write_blanks(folder):
     records.insert(sheet_bof + 1, [0x00BD, struct.pack("<HHHIH", 1, 1, 999, 7 << 2 | 2, 1)])
     records.insert(sheet_bof + 1, [0x0204, struct.pack("<HHHHB", 2, 1, 15, 2, 0) + b"hi"])
     write_compound(f"{folder}/blanks.xls", biff_stream(records))
-    sst = next(r for r in records if r[0] == 0x00FC)
-    sst[1] = sst[1][:4]
-    move_sheets(records, -4)
+    cut_sst(records, 4)
     write_compound(f"{folder}/damaged_sst.xls", biff_stream(records))
 
 
@@ -343,11 +348,6 @@ def write_damaged(folder):
         mode = next(r for r in records if r[0] == 0x0022)
         mode[1] = mode[1][:1]
         move_sheets(records, -1)
-
-    def cut_sst(records, keep):  # the shared strings end after keep bytes
-        record = next(r for r in records if r[0] == 0x00FC)
-        move_sheets(records, keep - len(record[1]))
-        record[1] = record[1][:keep]
 
     def string_head(records):  # the last string's count, then the record ends
         cut_sst(records, last_sst_string(sst(records)) + 2)
