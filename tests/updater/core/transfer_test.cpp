@@ -144,6 +144,11 @@ TEST_F(TransferTest, FailuresLeaveNoFile) {
   }
   EXPECT_EQ(server_.Requests("/hop5"), 1);
   EXPECT_EQ(server_.Requests("/hop6"), 0);
+  // A destination in a folder that does not exist: the download cannot even start.
+  EXPECT_FALSE(DownloadWhileDispatching(server_.Url("/hop6"),
+                                        GetAppDir() + QStringLiteral("missing/file.bin"), 1 << 26,
+                                        options_, nullptr));
+  EXPECT_EQ(server_.Requests("/hop6"), 0);
   // Five redirects are allowed.
   EXPECT_TRUE(Fetch(server_.Url("/hop1")));
   EXPECT_EQ(Fetched(), "end");
