@@ -187,6 +187,10 @@ TEST_F(PackageInstallTest, LinksInTheProgramFolderAreNotFollowed) {
   EXPECT_EQ(Picture(outsidePath), outsideBefore);
   EXPECT_EQ(Install({File("plugins/", "", 040755)}), InstallResult::BlockedPath);
   EXPECT_EQ(Picture(outsidePath), outsideBefore);
+  // "UpdateData" as a link: recovery looks for no journal through it.
+  const QString data = GetAppDir() + QStringLiteral("UpdateData");
+  ASSERT_TRUE(QDir(data).removeRecursively() && QFile::link(outsidePath, data));
+  EXPECT_FALSE(RecoverInterruptedInstall());
 }
 
 TEST_F(PackageInstallTest, GoodPackageLandsWithFoldersModesAndTimes) {
