@@ -233,6 +233,11 @@ TEST_F(FirmwarePane, FailedFoldersAndCopiesLeaveTheDriveAsItWas) {
   EXPECT_EQ(Update(), Codes({-1000, -17}));
   EXPECT_TRUE(QDir(root + "marvane/KQ-W").isEmpty());
   EXPECT_EQ(QDir(files.path()).entryList(QDir::Files), QStringList({"fw.cpu"}));
+
+  // A drive without the card folders: the copy makes them.
+  ASSERT_TRUE(QDir(root + "marvane").removeRecursively());
+  EXPECT_EQ(Update(), Codes({-1000, 0}));
+  EXPECT_TRUE(FileExists(CardFile("W", "W6.cpu")) && FileExists(CardFile("P", "W6.cpu")));
 }
 
 TEST_F(FirmwarePane, RefusesMissingFilesAndDrives) {
