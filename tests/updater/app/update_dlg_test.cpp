@@ -292,6 +292,7 @@ TEST_F(UpdateMessageTest, QuitMidDownloadCancelsItAndEnds) {
   dialog->OnUpgradeButton();
   EXPECT_EQ(exits_, std::vector<int>{0});
   EXPECT_EQ(dialog->State(), kDownloading);
+  EXPECT_FALSE(QFile::exists(GetAppDir() + QStringLiteral("UpdateData/update.zip")));
   EXPECT_FALSE(QFile::exists(GetAppDir() + QStringLiteral("data/a.txt")));
 }
 
