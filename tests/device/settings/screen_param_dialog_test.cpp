@@ -146,6 +146,15 @@ TEST_F(ScreenParamPane, SelectingLoadsAScreenWithoutChangingIt) {
   Send(UM_LOAD_SELECTION, 0);
   EXPECT_EQ(frame.Take(), (std::vector<Message>{{UM_SCREEN_SIZE_CHANGED, 100, 32}}));
 
+  // A listing asked to select an entry past the end (or before the first) selects the first.
+  for (int selected : {3, -1}) {
+    pane->FillScreenList(2);
+    pane->FillScreenList(selected);
+    EXPECT_EQ(Selected(), 0) << selected;
+  }
+  pane->FillScreenList(2);
+  frame.Take();
+
   // No row chosen: nothing loads, and Add has no screen to copy.
   list.setCurrentRow(-1);
   QTest::mouseClick(pane->Button(IDC_ADD_SCREEN), Qt::LeftButton);
