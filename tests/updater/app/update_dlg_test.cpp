@@ -387,6 +387,8 @@ TEST_F(UpdateMessageTest, TextsInTheStoredLanguage) {
   EXPECT_TRUE(LangIniPath.endsWith(QStringLiteral("/language/Russian.ini")));
   EXPECT_EQ(UpdateText(kDoneText), QStringLiteral("升级成功!"));  // no file there
 
+  Configure("1.0");
+  ServeVersion("2.0");
   const QString folder = QStringLiteral(QUENDRA_SOURCE_DIR "/resources/language/");
   const struct {
     const char* file;
@@ -401,6 +403,7 @@ TEST_F(UpdateMessageTest, TextsInTheStoredLanguage) {
     const QString tag = QString::fromLatin1(language.tag);
     auto dialog = MakeDialog();
     dialog->show();
+    SendMessage(dialog->Handle(), UM_CHECK_UPDATE, 0, 0);  // the offer names the version
     QStringList cut;
     for (const int state : {kOffered, kBadPackage, kMainRunning, kDone}) {
       dialog->SetState(state);
