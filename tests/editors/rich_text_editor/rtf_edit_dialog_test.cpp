@@ -365,6 +365,10 @@ TEST_F(RtfEditTest, OpenReplacesTheTextAndSaveAsNamesAnRtfFile) {
     ASSERT_EQ(asked.size(), 1u) << name;
     EXPECT_EQ(asked.back().text, ReadLangText(u"IDD_RTFEDIT_DIALOG"_s, 1032));
   }
+  asked.clear();  // a file not read leaves the cut text without a second notice
+  openPath = dir + "missing.rtf";
+  Command(ID_RTF_TOOL_OPEN);
+  EXPECT_TRUE(asked.empty());
 }
 
 TEST(PlainTextTest, MarksAndCodePages) {

@@ -208,7 +208,7 @@ TEST_F(SpreadsheetFixtures, CompoundFilesThatCannotBeReadGiveTheirCode) {
 TEST_F(SpreadsheetFixtures, BlankCellsWidenTheSheetAndRareRecordsAreRead) {
   const WorksheetTexts blanks = ReadFirstWorksheet(Path("blanks.xls"));
   ASSERT_EQ(blanks.error, SpreadsheetError::None);
-  EXPECT_EQ(std::tuple(blanks.lastRow, blanks.lastColumn, blanks.Text(1, 1), blanks.Text(2, 2),
+  EXPECT_EQ(std::tuple(blanks.lastRow, blanks.lastColumn, blanks.Text(1, 1), blanks.Text(2, 3),
                        blanks.Text(3, 2)),
             std::tuple(4, 5, QStringLiteral("1"), QStringLiteral("7"), QStringLiteral("hi")));
 }

@@ -170,7 +170,7 @@ def cut_sst(records, keep):
 
 def write_blanks(folder):
     """blanks.xls: a value in A1 and formatted empty cells: one in E2 (a BLANK record) and
-    a run of them in B4:D4; 7 in B2, a MULRK record of a single cell, of a cell format the
+    a run of them in B4:D4; 7 in C2, a MULRK record of a single cell, of a cell format the
     workbook lacks (shown as General); and "hi" in B3, a LABEL record. Then
     damaged_sst.xls."""
     book = xlwt.Workbook()
@@ -182,7 +182,7 @@ def write_blanks(folder):
         sheet.write(3, column, "", styled)
     records = biff_records(book.get_biff_data())
     sheet_bof = [i for i, (kind, _) in enumerate(records) if kind == 0x0809][1]
-    records.insert(sheet_bof + 1, [0x00BD, struct.pack("<HHHIH", 1, 1, 999, 7 << 2 | 2, 1)])
+    records.insert(sheet_bof + 1, [0x00BD, struct.pack("<HHHIH", 1, 2, 999, 7 << 2 | 2, 2)])
     records.insert(sheet_bof + 1, [0x0204, struct.pack("<HHHHB", 2, 1, 15, 2, 0) + b"hi"])
     write_compound(f"{folder}/blanks.xls", biff_stream(records))
     cut_sst(records, 4)
