@@ -208,6 +208,11 @@ TEST_F(ScreenParamPane, AddedAndFoundScreensAreListedSelectedAndRooted) {
             std::tuple(0x0A010203u, 128));
   EXPECT_EQ(pane->ScreenListBox().item(4)->text(), QStringLiteral("LED5"));
   EXPECT_EQ(Selected(), 4);
+  for (int row = 0; row < 5; ++row) {  // every entry shows the screen icon
+    EXPECT_EQ(pane->ScreenListBox().GetItemRecord(row).value_or(CListBoxQxItem{.image = -1}).image,
+              0)
+        << row;
+  }
 }
 
 TEST_F(ScreenParamPane, DeletingTellsSendPaneAndTreeThenSelectsTheLast) {

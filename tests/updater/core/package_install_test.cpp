@@ -6,6 +6,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -187,9 +188,13 @@ TEST_F(PackageInstallTest, LinksInTheProgramFolderAreNotFollowed) {
   EXPECT_EQ(Picture(outsidePath), outsideBefore);
   EXPECT_EQ(Install({File("plugins/", "", 040755)}), InstallResult::BlockedPath);
   EXPECT_EQ(Picture(outsidePath), outsideBefore);
-  // "UpdateData" as a link: recovery looks for no journal through it.
+  // No "UpdateData": nothing to recover, and recovery makes none. As a link: recovery
+  // looks for no journal through it.
   const QString data = GetAppDir() + QStringLiteral("UpdateData");
-  ASSERT_TRUE(QDir(data).removeRecursively() && QFile::link(outsidePath, data));
+  ASSERT_TRUE(QDir(data).removeRecursively());
+  EXPECT_TRUE(RecoverInterruptedInstall());
+  EXPECT_FALSE(QFileInfo::exists(data));
+  ASSERT_TRUE(QFile::link(outsidePath, data));
   EXPECT_FALSE(RecoverInterruptedInstall());
 }
 
