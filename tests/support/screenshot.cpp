@@ -33,6 +33,13 @@ bool IsControl(const QWidget& widget) {
          qobject_cast<const QAbstractItemView*>(&widget);
 }
 
+// A control made of others (an address edit) carries a control id as its name.
+bool HasControlId(const QWidget& widget) {
+  bool number = false;
+  static_cast<void>(widget.objectName().toInt(&number));
+  return number;
+}
+
 // A label that shows nothing, which may lie under other controls unseen.
 bool IsBlankLabel(const QWidget& widget) {
   const auto* label = qobject_cast<const QLabel*>(&widget);
@@ -121,7 +128,7 @@ QStringList ControlFaults(const QWidget& root) {
     for (const QObject* object : parent->children()) {
       const auto* control = qobject_cast<const QWidget*>(object);
       if (control == nullptr || control->isWindow() || !control->isVisible() ||
-          !IsControl(*control) || IsBlankLabel(*control)) {
+          !(IsControl(*control) || HasControlId(*control)) || IsBlankLabel(*control)) {
         continue;
       }
       if (IsCutOff(*control)) faults << QStringLiteral("cut off: %1").arg(ControlName(*control));
