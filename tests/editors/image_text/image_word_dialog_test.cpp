@@ -188,7 +188,12 @@ TEST_F(ImageTextTest, NewPagesTakeTheirKindsDefaultsAndFiles) {
             "");
   EXPECT_EQ(WrongTips(text, {{1114, "IDD_MAIN_DIALOG", 1016}, {1115, "IDD_MAIN_DIALOG", 1017}}),
             "");
-  EXPECT_EQ(WrongIds(text, {{1225, &text.StayTime().Edit()}, {1226, &text.StayTime()}}), "");
+  EXPECT_EQ(WrongIds(text, {{1193, &text.List()},
+                            {1223, &text.EffectCombo()},
+                            {1224, &text.SpeedCombo()},
+                            {1225, &text.StayTime().Edit()},
+                            {1226, &text.StayTime()}}),
+            "");
   // The hidden buttons 1106-1113 keep the commands' captions.
   int hiddenId = 1106;
   for (const char* caption : {"文件", "文本", "字幕", "表格", "编辑", "删除", "清空", "相同属性"}) {

@@ -176,7 +176,10 @@ TEST_F(RtfEditTest, OpeningTypingAndThePageFields) {
   EXPECT_EQ(std::tuple(item.ZoomValue, item.OffsetValue, dialog->ZoomStatic().text(),
                        dialog->OffsetStatic().text()),
             std::tuple(-51, 1, u"-51"_s, u"1"_s));
-  EXPECT_EQ(dialog->VerticalButton().GetCheck(), 1);
+  // The steps stay up when clicked; the vertical button keeps its state.
+  EXPECT_EQ(std::pair(dialog->StepButton(CRtfEditDialog::kZoomDown).GetCheck(),
+                      dialog->VerticalButton().GetCheck()),
+            std::pair(0, 1));
   dialog->VerticalButton().click();
   EXPECT_EQ(item.IsVertical, 0);
   EXPECT_EQ(owner.Take(), std::vector<Message>(5, kRender));
