@@ -144,6 +144,17 @@ QStringList ControlFaults(const QWidget& root) {
   return faults;
 }
 
+QStringList ControlsOffPanel(const QWidget& pane, const QRect& panel) {
+  QStringList off;
+  for (const QWidget* control : pane.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (control->isVisible() && control->y() >= panel.top() &&
+        !panel.contains(control->geometry())) {
+      off << ControlName(*control);
+    }
+  }
+  return off;
+}
+
 QString SavePicture(const QImage& picture, const QString& name) {
   const char* folder = std::getenv("QUENDRA_TEST_ARTEFACTS");
   const QString dir = folder && *folder ? QString::fromLocal8Bit(folder)

@@ -172,14 +172,9 @@ TEST_F(FirmwarePane, CopiesTheFileIntoBothCardFoldersOfTheDrive) {
   EXPECT_TRUE(tip(1411).contains(ReadLangText("IDD_SCREENPARAM_DIALOG", 1002)));
   EXPECT_TRUE(tip(1413).contains(ReadLangText("PUBLIC", 1004)));
   EXPECT_TRUE(PaintedTexts(Pane()).contains(PaneText(1003)));  // the caption
-  // Below the caption band the controls lie on the panel drawn 501 by 301 pixels,
-  // centred, 120 from the top.
-  const QRect panel((Pane().width() - 501) / 2, 120, 501, 301);
-  for (const QWidget* control : Pane().findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    EXPECT_TRUE(!control->isVisible() || control->y() < panel.top() ||
-                panel.contains(control->geometry()))
-        << control->objectName().toStdString();
-  }
+  // The controls lie on the panel drawn 501 by 301 pixels, centred, 120 from the top.
+  EXPECT_EQ(ControlsOffPanel(Pane(), QRect((Pane().width() - 501) / 2, 120, 501, 301)),
+            QStringList());
   EXPECT_FALSE(SaveScreenshot(*window, QStringLiteral("firmware_pane_usb")).isEmpty());
   EXPECT_EQ(CutTextsInTranslations(
                 Pane(), [this] { Pane().ApplyLanguage(); }, QStringLiteral("firmware_pane")),

@@ -171,6 +171,7 @@ TEST_F(LogoPane, NetworkSetSendsTheFlagsThenEveryLogoRenderedAtTheRectangle) {
                               2 * int{CLogoSetDialog::kSizeTimerMs});
   dynamic_cast<DigitSpinEdit&>(*FindControl(&Pane(), IDC_LOGO_WIDTH_SPIN)).onStepped(-1);
   SendMessage(Pane().Handle(), WM_TIMER, CLogoSetDialog::kSizeTimerId, 0);
+  EXPECT_EQ(ControlsOffPanel(Pane(), QRect(120, 40, 560, 500)), QStringList());
   SaveScreenshot(*window_, QStringLiteral("logo_pane_network"));
   // The texts and tips of the pane: control, section and key.
   EXPECT_EQ(WrongTexts(Pane(), {{IDC_LOGO_WIDTH_LABEL, "IDD_AREASET_DIALOG", 1001},
