@@ -127,6 +127,8 @@ TEST_F(LockDialogTest, WrongCodesAreRefusedAndRightOnesOpenTheirPanes) {
   EXPECT_EQ(mainWindow.Take(), (std::vector<Message>{PaneBack(0), PaneBack(0)}));
 
   pane->CodeEdit().setText(QStringLiteral("42"));
+  EXPECT_EQ(ControlsOffPanel(*pane, QRect((pane->width() - 500) / 2, 120, 500, 300)),
+            QStringList());
   EXPECT_FALSE(SaveScreenshot(*pane, QStringLiteral("access_code_pane")).isEmpty());
   EXPECT_EQ(CutTextsInTranslations(
                 *pane, [this] { pane->ApplyLanguage(); }, QStringLiteral("access_code_pane")),

@@ -231,6 +231,8 @@ TEST_F(UsbPanes, ExportWritesSettingsProgramsAndTheScreenFileIntoBothCardFolders
                               {1566, "IDD_UPDATECPU_DIALOG", 1007},
                               {1302, "IDD_USBSEND_DIALOG", 1002}}),
             "");
+  EXPECT_EQ(ControlsOffPanel(SendPane(), QRect((SendPane().width() - 560) / 2, 40, 560, 500)),
+            QStringList());
   EXPECT_FALSE(SaveScreenshot(*window, QStringLiteral("usb_send_pane")).isEmpty());
   EXPECT_EQ(
       CutTextsInTranslations(
@@ -443,6 +445,7 @@ TEST_F(UsbPanes, ReadBackFindsTheFileShowsItAndRefusesWhatItCannotRead) {
                               {1384, "IDD_USBIMPORT_DIALOG", 1004}}),
             "");
   EXPECT_TRUE(pane.findChild<QWidget*>(QStringLiteral("1546"))->font().bold());  // the heading
+  EXPECT_EQ(ControlsOffPanel(pane, QRect((pane.width() - 560) / 2, 40, 560, 500)), QStringList());
   EXPECT_FALSE(SaveScreenshot(*window, QStringLiteral("usb_import_pane")).isEmpty());
   EXPECT_EQ(CutTextsInTranslations(
                 pane, [&pane] { pane.ApplyLanguage(); }, QStringLiteral("usb_import_pane")),
