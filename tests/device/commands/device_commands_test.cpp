@@ -340,6 +340,7 @@ TEST_F(DeviceCommands, TheLockPaneLocksAndUnlocksTheCard) {
   pane.LoadLockTime();  // never locked: the pickers stay
   EXPECT_EQ(pane.DatePicker().date(), QDate(2026, 12, 9));
   pane.show();
+  EXPECT_EQ(ControlsOffPanel(pane, QRect(120, 40, 560, 500)), QStringList());
   ExpectTextsFit(pane, "led_locker_pane");
   const auto text = [](int key) {
     return ReadLangText(QStringLiteral("IDD_LEDLOCKER_DIALOG"), key);
