@@ -181,6 +181,7 @@ TEST_F(SpreadsheetFixtures, CompoundFilesThatCannotBeReadGiveTheirCode) {
       {Path("damaged_runs.xls"), SpreadsheetError::Damaged},
       {Path("damaged_number.xls"), SpreadsheetError::Damaged},
       {Path("damaged_mulrk.xls"), SpreadsheetError::Damaged},
+      {Path("damaged_empty_mulrk.xls"), SpreadsheetError::Damaged},
       {Path("damaged_datemode.xls"), SpreadsheetError::Damaged},
       {Path("damaged_sheet.xls"), SpreadsheetError::Damaged},
       {Path("damaged_xf.xls"), SpreadsheetError::Damaged},

@@ -26,10 +26,10 @@ sheet shows in column B; its last row's text is LONG_WIDE, which the test knows 
 
 The damaged_*.xls files hold book.xls's workbook stream with one record spoilt: the
 last shared string longer than its record, or its rich-text runs past it; the first
-sheet's first number cut short; a MULRK of a size no whole number of cells fills; the
-first sheet's entry ending before its kind; the last string's header cut after its
-count, or the last string made wide and cut mid-character; a number format cut inside
-its code's length; a formula cell cut before its result's marker; the stream cut inside
+sheet's first number cut short; a MULRK of a size no whole number of cells fills, or
+of no cells; the first sheet's entry ending before its kind; the last string's header
+cut after its count, or the last string made wide and cut mid-character; a number
+format cut inside its code's length; a formula cell cut before its result's marker; the stream cut inside
 a record's header, or between two records of the first sheet.
 damaged_sst.xls is blanks.xls, whose cells take no shared string, with its empty
 shared-string table cut to its first count.
@@ -344,6 +344,9 @@ def write_damaged(folder):
         at = first_sheet(records) + 1
         records.insert(at, [0x00BD, bytearray(struct.pack("<HHHIHB", 0, 0, 15, 0x02, 0, 0))])
 
+    def empty_mulrk(records):  # row 0, column 0, no cells
+        records.insert(first_sheet(records) + 1, [0x00BD, struct.pack("<HHH", 0, 0, 0)])
+
     def cut_date_mode(records):  # one byte of its two; the sheets start a byte sooner
         mode = next(r for r in records if r[0] == 0x0022)
         mode[1] = mode[1][:1]
@@ -380,7 +383,8 @@ def write_damaged(folder):
         struct.pack_into("<I", sheet, 0, struct.unpack_from("<I", sheet)[0] + 4 + bof_length)
 
     for name, spoil in [("string", cut_string), ("runs", runs_past), ("number", cut_number),
-                        ("mulrk", odd_mulrk), ("datemode", cut_date_mode),
+                        ("mulrk", odd_mulrk), ("empty_mulrk", empty_mulrk),
+                        ("datemode", cut_date_mode),
                         ("sheet", sheet_past_bof), ("xf", cut_xf),
                         ("boundsheet", cut_bound_sheet), ("string_head", string_head),
                         ("half_character", half_character), ("format", cut_format),
