@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "controls/shell/task_pane.h"
 #include "model/settings/ui/dlg_lang_text.h"
 
 namespace {
@@ -147,7 +148,8 @@ QStringList ControlFaults(const QWidget& root) {
 QStringList ControlsOffPanel(const QWidget& pane, const QRect& panel) {
   QStringList off;
   for (const QWidget* control : pane.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    if (control->isVisible() && control->y() >= panel.top() &&
+    const QRect band(0, 0, pane.width(), kPaneDragBand);
+    if (control->isVisible() && !band.contains(control->geometry()) &&
         !panel.contains(control->geometry())) {
       off << ControlName(*control);
     }

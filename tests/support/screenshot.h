@@ -17,8 +17,8 @@
 // parent's edge has been slid out of view and is no fault.
 QStringList ControlFaults(const QWidget& root);
 
-// The names of the visible controls of a pane that lie below the top of the panel it
-// draws but not wholly on it; the caption band's controls lie above.
+// The names of the visible controls of a task pane, those of its caption band aside,
+// that do not lie wholly on the panel it draws.
 QStringList ControlsOffPanel(const QWidget& pane, const QRect& panel);
 
 // The path of the picture written, or an empty string when it could not be written.
