@@ -274,6 +274,9 @@ TEST_F(DeviceCommands, ThePowerScheduleIsSentOrCancelled) {
     SetSlot(dialog.SlotRow(i), QTime(7, 10 * i), QTime(22 - i, 45));
   }
   ExpectTextsFit(dialog, "time_on_off_dialog");
+  dialog.show();  // Enter presses no button: none is the default
+  QTest::keyClick(&dialog.ScheduleOnRadio(), Qt::Key_Return);
+  EXPECT_TRUE(StatusCodes().empty());
   dialog.SendButton().click();
   EXPECT_EQ(StatusCodes(), (Statuses{{UM_STATUS_CODE, 24, 0}, {UM_STATUS_CODE, 25, 0}}));
   EXPECT_EQ(Last().mask, 0x040);

@@ -182,7 +182,8 @@ TEST_F(GridEditTest, NewInsertedAndDeletedRowsAndColumns) {
   EXPECT_EQ(Grid().GetCell(1, 1)->GetTextColor(), 255u);
   Select(1, 1, 1, Grid().GetColumnCount() - 1);
   Command(ID_GRID_DELETE_COLUMNS);
-  EXPECT_EQ(Grid().GetColumnCount(), 2);
+  ASSERT_EQ(Grid().GetColumnCount(), 2);
+  EXPECT_EQ(Grid().GetCell(1, 1)->GetTextColor(), 255u);
   EXPECT_EQ(Saved(path).Rows(), 1);
   EXPECT_EQ(Saved(path).Columns(), 1);
 }
