@@ -4,6 +4,7 @@
 // closing around the canvas.
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -171,6 +172,15 @@ TEST_F(LogoPane, NetworkSetSendsTheFlagsThenEveryLogoRenderedAtTheRectangle) {
                               2 * int{CLogoSetDialog::kSizeTimerMs});
   dynamic_cast<DigitSpinEdit&>(*FindControl(&Pane(), IDC_LOGO_WIDTH_SPIN)).onStepped(-1);
   SendMessage(Pane().Handle(), WM_TIMER, CLogoSetDialog::kSizeTimerId, 0);
+  // Its frames now fit: the timer again renders nothing.
+  const QString frames = PakFramePath(ReadBoundedText(screen->LogoFiles[0].guid));
+  const QDateTime old(QDate(2001, 1, 1), QTime(0, 0));
+  QFile frameFile(frames);
+  ASSERT_TRUE(frameFile.open(QIODevice::ReadWrite) &&
+              frameFile.setFileTime(old, QFileDevice::FileModificationTime));
+  frameFile.close();
+  SendMessage(Pane().Handle(), WM_TIMER, CLogoSetDialog::kSizeTimerId, 0);
+  EXPECT_EQ(QFileInfo(frames).lastModified(), old);
   EXPECT_EQ(ControlsOffPanel(Pane(), QRect(120, 40, 560, 500)), QStringList());
   SaveScreenshot(*window_, QStringLiteral("logo_pane_network"));
   // The texts and tips of the pane: control, section and key.
