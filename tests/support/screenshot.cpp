@@ -146,9 +146,9 @@ QStringList ControlFaults(const QWidget& root) {
 }
 
 QStringList ControlsOffPanel(const QWidget& pane, const QRect& panel) {
+  const QRect band(0, 0, pane.width(), kPaneDragBand);
   QStringList off;
   for (const QWidget* control : pane.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    const QRect band(0, 0, pane.width(), kPaneDragBand);
     if (control->isVisible() && !band.contains(control->geometry()) &&
         !panel.contains(control->geometry())) {
       off << ControlName(*control);

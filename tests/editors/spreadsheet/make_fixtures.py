@@ -29,8 +29,8 @@ last shared string longer than its record, or its rich-text runs past it; the fi
 sheet's first number cut short; a MULRK of a size no whole number of cells fills, or
 of no cells; the first sheet's entry ending before its kind; the last string's header
 cut after its count, or the last string made wide and cut mid-character; a number
-format cut inside its code's length; a formula cell cut before its result's marker; the stream cut inside
-a record's header, or between two records of the first sheet.
+format cut inside its code's length; a formula cell cut before its result's marker;
+the stream cut inside a record's header, or between two records of the first sheet.
 damaged_sst.xls is blanks.xls, whose cells take no shared string, with its empty
 shared-string table cut to its first count.
 """
