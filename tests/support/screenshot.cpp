@@ -133,6 +133,10 @@ QStringList ControlFaults(const QWidget& root) {
         continue;
       }
       if (IsCutOff(*control)) faults << QStringLiteral("cut off: %1").arg(ControlName(*control));
+      // Qt puts a new child at its parent's corner; no window here places one there.
+      if (control->pos().isNull() && parent->layout() == nullptr) {
+        faults << QStringLiteral("not placed: %1").arg(ControlName(*control));
+      }
       for (const QWidget* other : controls) {
         if (other->geometry().intersects(control->geometry())) {
           faults
