@@ -2,6 +2,7 @@
 // library, TCP on loopback, card address 0): the brightness and timed power dialogs,
 // the timed lock pane and the test dialog, with their status codes and notices.
 #include <QApplication>
+#include <QHash>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -171,6 +172,16 @@ TEST_F(DeviceCommands, BrightnessIsSentFixedOrByTime) {
     emit dialog.SlotRow(i).level->activated(3 * i + 1);
   }
   ExpectTextsFit(dialog, "brightness_dialog");
+  // Each slot's pickers and level stand in the columns their headings name.
+  QHash<QString, int> headingLeft;
+  for (const QLabel* label : dialog.findChildren<QLabel*>())
+    headingLeft[label->text()] = label->x();
+  for (int i = 0; i < kScheduleSlots; ++i) {
+    const ScheduleSlotRow& row = dialog.SlotRow(i);
+    EXPECT_EQ(
+        std::tuple(row.start->x(), row.end->x(), row.level->x()),
+        std::tuple(headingLeft[word(1002)], headingLeft[word(1003)], headingLeft[word(1004)]));
+  }
   dialog.OnSend();
   EXPECT_EQ(StatusCodes(), (Statuses{{UM_STATUS_CODE, 43, 0}, {UM_STATUS_CODE, 44, 0}}));
   const emu::SettingsCommand schedule = Last();
