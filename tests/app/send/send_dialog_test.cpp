@@ -549,6 +549,7 @@ TEST_F(SendPane, LanguageSwitchMakesTheColumnsAgain) {
   EXPECT_NE(Text(1016), "No.");
   EXPECT_EQ(pane_.Screens().GetItemText(0, 1), "Screen 1");
   EXPECT_EQ(pane_.GroupList().item(0)->text(), Text(1020));
+  EXPECT_TRUE(LabelTexts(pane_).contains(Text(1000)));  // the groups' heading
   EXPECT_EQ(pane_.windowTitle(), ReadLangText("IDD_QUENDRA_DIALOG", 1003));
   EXPECT_TRUE(pane_.BackButton().toolTip().contains(ReadLangText("PUBLIC", 1004)));
   // Every command's button or link shows its own text.

@@ -216,12 +216,17 @@ TEST_F(UpdateMessageTest, EveryStateShowsItsTextAndButtons) {
   }
 }
 
-TEST_F(UpdateMessageTest, PlainButtonsDeepenWhileHeldDown) {
+TEST_F(UpdateMessageTest, PlainButtonsLightenWithFocusAndDeepenWhileHeldDown) {
   auto dialog = MakeDialog();
   dialog->SetState(kOffered);
   CPlainButton& button = dialog->Button(IDC_UPGRADE);
   const auto fill = [&button] { return button.grab().toImage().pixel(3, 3) & 0xFFFFFFu; };
   EXPECT_EQ(fill(), 0xECF0F5u);
+  dialog->show();
+  dialog->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+  button.setFocus();
+  EXPECT_EQ(fill(), 0xDAE8FAu);
   button.setDown(true);
   EXPECT_EQ(fill(), 0xC4DEFAu);
 }
