@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QProcess>
@@ -143,6 +144,7 @@ TEST_F(GridEditTest, NewInsertedAndDeletedRowsAndColumns) {
   for (const UINT command : {ID_GRID_DELETE_ROWS, ID_GRID_DELETE_COLUMNS, ID_GRID_MERGE}) {
     Command(command);
   }
+  EXPECT_FALSE(QFileInfo::exists(path));  // nor anything saved
   dialog->RowHeight().UpButton().click();
   dialog->ColumnWidth().UpButton().click();
   ASSERT_EQ(std::pair(Grid().GetRowCount(), Grid().GetColumnCount()), std::pair(4, 4));
