@@ -261,6 +261,10 @@ TEST_F(FirmwarePane, RefusesMissingFilesAndDrives) {
   Choose(QString());  // the chooser cancelled: no message, the file kept
   EXPECT_EQ(std::tuple(asked.size(), Pane().Path(), Pane().Model()),
             std::tuple(shown, path, QStringLiteral("W6")));
+  const int current = std::exchange(CurrentScreenNo, -1);  // a number no screen has
+  EXPECT_EQ(Update(), Codes());
+  EXPECT_EQ(asked.size(), shown);
+  CurrentScreenNo = current;
 
   // The list follows the drives at the pane's next look.
   drive.remove();
