@@ -426,6 +426,10 @@ TEST_F(ScreenPages, ShrinkingKeepsAreasInsideTheBorder) {
   screen.LedWidth = 64;
   RescaleAreas(screen, 0, 32);
   EXPECT_EQ(std::tie(wide.AreaRect_Left, wide.AreaRect_Right), std::tuple(5, 6));
+  // Nor does a size set as it was, though an area lies over the border.
+  wide.AreaRect_Left = 0;
+  RescaleAreas(screen, screen.LedWidth, screen.LedHeight);
+  EXPECT_EQ(std::tie(wide.AreaRect_Left, wide.AreaRect_Right), std::tuple(0, 6));
 }
 
 TEST_F(ScreenPages, TheScanPageChoosesAndSendsTheScan) {
