@@ -217,6 +217,17 @@ TEST_F(XlsxReader, BadInputGivesItsCodeAndNoTexts) {
   const quint16 extra = qFromLittleEndian<quint16>(bytes.constData() + name - 2);
   ASSERT_TRUE(spoiltFile.seek(name + 15 + extra) && spoiltFile.putChar('\xFF'));
   spoiltFile.close();
+  // The workbook part's checksum, in its local header and the central directory alike,
+  // is not that of its data.
+  const QString wrongSum = Write(Parts(good));
+  QFile wrongSumFile(wrongSum);
+  ASSERT_TRUE(wrongSumFile.open(QIODevice::ReadWrite));
+  const QByteArray zipBytes = wrongSumFile.readAll();
+  const qsizetype local = zipBytes.indexOf("xl/workbook.xml");
+  for (const qsizetype sum : {local - 16, zipBytes.indexOf("xl/workbook.xml", local + 1) - 30}) {
+    ASSERT_TRUE(wrongSumFile.seek(sum) && wrongSumFile.putChar(zipBytes[sum] ^ 1));
+  }
+  wrongSumFile.close();
   const QString empty = Write({});
   ASSERT_TRUE(QFile(empty).resize(0));
   const auto writeFile = [this](const char* name, QByteArrayView bytes) {
@@ -244,6 +255,7 @@ TEST_F(XlsxReader, BadInputGivesItsCodeAndNoTexts) {
       {Write(cutRelationships), SpreadsheetError::Damaged},
       {truncated, SpreadsheetError::Damaged},
       {spoilt, SpreadsheetError::Damaged},
+      {wrongSum, SpreadsheetError::Damaged},
       {Write(noWorkbook), SpreadsheetError::NotSpreadsheet},
       {Write(noDocument), SpreadsheetError::NotSpreadsheet},
       {Write(noSheets), SpreadsheetError::NoWorksheet},
