@@ -217,17 +217,19 @@ TEST_F(XlsxReader, BadInputGivesItsCodeAndNoTexts) {
   const quint16 extra = qFromLittleEndian<quint16>(bytes.constData() + name - 2);
   ASSERT_TRUE(spoiltFile.seek(name + 15 + extra) && spoiltFile.putChar('\xFF'));
   spoiltFile.close();
-  // The workbook part's checksum, in its local header and the central directory alike,
-  // is not that of its data.
-  const QString wrongSum = Write(Parts(good));
-  QFile wrongSumFile(wrongSum);
-  ASSERT_TRUE(wrongSumFile.open(QIODevice::ReadWrite));
-  const QByteArray zipBytes = wrongSumFile.readAll();
-  const qsizetype local = zipBytes.indexOf("xl/workbook.xml");
-  for (const qsizetype sum : {local - 16, zipBytes.indexOf("xl/workbook.xml", local + 1) - 30}) {
-    ASSERT_TRUE(wrongSumFile.seek(sum) && wrongSumFile.putChar(zipBytes[sum] ^ 1));
-  }
-  wrongSumFile.close();
+  // A package whose part's checksum, in its local header and the central directory
+  // alike, is not that of the part's data.
+  const auto wrongSum = [&](const char* part) {
+    const QString path = Write(Parts(good));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadWrite));
+    const QByteArray zip = file.readAll();
+    const qsizetype local = zip.indexOf(part);
+    for (const qsizetype sum : {local - 16, zip.indexOf(part, local + 1) - 30}) {
+      EXPECT_TRUE(file.seek(sum) && file.putChar(static_cast<char>(zip[sum] ^ 1)));
+    }
+    return path;
+  };
   const QString empty = Write({});
   ASSERT_TRUE(QFile(empty).resize(0));
   const auto writeFile = [this](const char* name, QByteArrayView bytes) {
@@ -255,7 +257,8 @@ TEST_F(XlsxReader, BadInputGivesItsCodeAndNoTexts) {
       {Write(cutRelationships), SpreadsheetError::Damaged},
       {truncated, SpreadsheetError::Damaged},
       {spoilt, SpreadsheetError::Damaged},
-      {wrongSum, SpreadsheetError::Damaged},
+      {wrongSum("xl/workbook.xml"), SpreadsheetError::Damaged},
+      {wrongSum("xl/worksheets/sheet1.xml"), SpreadsheetError::Damaged},
       {Write(noWorkbook), SpreadsheetError::NotSpreadsheet},
       {Write(noDocument), SpreadsheetError::NotSpreadsheet},
       {Write(noSheets), SpreadsheetError::NoWorksheet},
