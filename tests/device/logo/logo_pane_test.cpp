@@ -162,7 +162,10 @@ TEST_F(LogoPane, NetworkSetSendsTheFlagsThenEveryLogoRenderedAtTheRectangle) {
     return frames.empty() ? QSize() : frames[0].size();
   };
   const auto frameWidth = [&frameSize](const FileItem& logo) { return frameSize(logo).width(); };
-  Type(IDC_LOGO_WIDTH, QStringLiteral("48"));  // renders once the size timer fires
+  Type(IDC_LOGO_WIDTH, QStringLiteral("1"));  // renders once the size timer fires
+  EXPECT_EVENTUALLY_EQ_WITHIN(frameSize(screen->LogoFiles[0]), QSize(1, 16),
+                              2 * int{CLogoSetDialog::kSizeTimerMs});
+  Type(IDC_LOGO_WIDTH, QStringLiteral("48"));
   EXPECT_EVENTUALLY_EQ_WITHIN(frameSize(screen->LogoFiles[0]), QSize(48, 16),
                               2 * int{CLogoSetDialog::kSizeTimerMs});
   EXPECT_EQ(frameWidth(screen->LogoFiles[1]), 32);
