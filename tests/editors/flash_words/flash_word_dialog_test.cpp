@@ -208,6 +208,11 @@ TEST_F(FlashWordsTest, DeleteOrderAndApplyToAll) {
   Command(ID_FLASH_WORDS_DELETE);  // the last: the one before it is loaded
   EXPECT_EQ(Flash().List().currentRow(), 1);
   EXPECT_EQ(canvas.Take(), (std::vector<Message>{Show(-2), Show(1)}));
+  Flash().List().setCurrentRow(0);
+  canvas.Take();
+  Command(ID_FLASH_WORDS_DELETE);  // the first: the new first is loaded
+  EXPECT_EQ(Flash().List().currentRow(), 0);
+  EXPECT_EQ(canvas.Take(), (std::vector<Message>{Show(-2), Show(0)}));
 
   // Hidden, the page lets go of the area's items: no command reaches them.
   Flash().window()->show();
@@ -215,7 +220,7 @@ TEST_F(FlashWordsTest, DeleteOrderAndApplyToAll) {
   ASSERT_TRUE(Flash().isVisible());
   Flash().hide();
   Command(ID_FLASH_WORDS_ADD);
-  EXPECT_EQ(Items().size(), 2u);
+  EXPECT_EQ(Items().size(), 1u);
 }
 
 TEST_F(FlashWordsTest, ClearAsksAndCancelKeepsEveryItem) {
