@@ -423,12 +423,14 @@ TEST_F(ImageTextTest, DeleteClearAndMoveKeepFilesAndEntriesInStep) {
     EXPECT_EQ(ReadBoundedText(Pages()[static_cast<std::size_t>(row)].guid),
               ReadBoundedText(before[static_cast<std::size_t>(row == 0 ? 0 : 1)].guid));
   }
-  // Deleting the last page selects the one before it.
-  Text().List().setCurrentRow(2);
-  canvas.Take();
-  Command(ID_IMAGE_TEXT_DELETE);
-  EXPECT_EQ(Text().List().currentRow(), 1);
-  EXPECT_EQ(canvas.Take(), (std::vector<Message>{Show(-2), Show(-2), Show(1)}));
+  // Deleting the last page selects the one before it; deleting the first, the new first.
+  for (const auto& [row, chosen] : {std::pair{2, 1}, {0, 0}}) {
+    Text().List().setCurrentRow(row);
+    canvas.Take();
+    Command(ID_IMAGE_TEXT_DELETE);
+    EXPECT_EQ(Text().List().currentRow(), chosen);
+    EXPECT_EQ(canvas.Take(), (std::vector<Message>{Show(-2), Show(-2), Show(chosen)}));
+  }
 
   answer_ = kIdOk;
   canvas.Take();
