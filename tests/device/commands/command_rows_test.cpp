@@ -119,6 +119,12 @@ TEST_F(CommandRows, TheAdministratorsCodeLeadsToTheLockPaneWithTheStoredLock) {
   pane.LockButton().click();
   EXPECT_EQ(settingsCard.SettingsCommands().back().lockAt, (emu::CardTime{2027, 5, 6, 21, 40, 0}));
   EXPECT_EQ(Screen().LockState, 2);
+  // A stored date that is no date loads nothing: the pickers keep what they showed.
+  Screen().Month = 13, Screen().Hour = 5;
+  Command(ID_SETTINGS_ADMINISTRATOR);
+  SendMessage(window_->Handle(), UM_PANE_BACK, kAccessCodePane, 2);
+  EXPECT_EQ(std::pair(pane.DatePicker().date(), pane.TimePicker().time()),
+            std::pair(QDate(2027, 5, 6), QTime(21, 40)));
 }
 
 }  // namespace
