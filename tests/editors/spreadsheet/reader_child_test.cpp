@@ -81,9 +81,12 @@ TEST(ReaderService, AReaderThatMisbehavesReadsAsDamagedAndTheServiceGoesOn) {
       {"kill -SEGV $$", SpreadsheetError::Damaged, false},
       {"printf 'KQW1\\005'; exit 1", SpreadsheetError::Damaged, false},
       {"printf 'KQW1\\000\\001'", SpreadsheetError::Damaged, false},
-      {"/usr/bin/head -c 40000000 /dev/zero; exec /bin/sleep 30", SpreadsheetError::Damaged, false},
-      {"printf 'KQW1\\005'; exec /bin/sleep 30", SpreadsheetError::Damaged, true},
-      {"printf 'KQW1\\005'; exec >&-; exec /bin/sleep 30", SpreadsheetError::Damaged, true},
+      {"echo $$ >\"$0.pid\"; /usr/bin/head -c 40000000 /dev/zero; exec /bin/sleep 30",
+       SpreadsheetError::Damaged, false},
+      {"echo $$ >\"$0.pid\"; printf 'KQW1\\005'; exec /bin/sleep 30", SpreadsheetError::Damaged,
+       true},
+      {"echo $$ >\"$0.pid\"; printf 'KQW1\\005'; exec >&-; exec /bin/sleep 30",
+       SpreadsheetError::Damaged, true},
       {"kill -KILL $PPID; printf 'KQW1\\005'", SpreadsheetError::Damaged, false},
   };
   for (const auto& reader : readers) {
@@ -97,6 +100,12 @@ TEST(ReaderService, AReaderThatMisbehavesReadsAsDamagedAndTheServiceGoesOn) {
       EXPECT_GE(clock.elapsed(), kShortDeadlineMs) << reader.script;
     }
     EXPECT_LT(clock.elapsed(), kLongDeadlineMs) << reader.script;
+    // A reader that would go on (it names itself) ends with its service.
+    QFile named(service.ReaderPath() + QStringLiteral(".pid"));
+    if (named.open(QIODevice::ReadOnly)) {
+      const pid_t pid = named.readAll().trimmed().toInt();
+      EXPECT_TRUE(pid > 0 && AwaitEnd(pid, kShortDeadlineMs)) << reader.script;
+    }
   }
 
   // One service serves read after read, and one that ended since the last read is
