@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QtEndian>
 
 #include <optional>
@@ -18,6 +17,8 @@
 #include "editors/spreadsheet/spreadsheet_reader.h"
 #include "editors/spreadsheet/worksheet_answer.h"
 #include "model/common/regular_file.h"
+#include "tests/support/eventually.h"
+#include "tests/support/process_end.h"
 
 namespace {
 
@@ -26,21 +27,6 @@ bool WriteScript(const QString& path, const QByteArray& body) {
   QFile file(path);
   return file.open(QIODevice::WriteOnly) && file.write("#!/bin/sh\n" + body + "\n") >= 0 &&
          file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-}
-
-// Waits until the process has ended (a zombie until its parent reaps it); false at the
-// deadline.
-bool AwaitEnd(pid_t pid, int deadlineMs) {
-  QElapsedTimer clock;
-  clock.start();
-  while (clock.elapsed() < deadlineMs) {
-    QFile status(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!status.open(QIODevice::ReadOnly)) return true;
-    const QByteArray line = status.readAll();
-    if (line.mid(line.lastIndexOf(')') + 2, 1) == "Z") return true;
-    QThread::msleep(5);
-  }
-  return false;
 }
 
 // A service whose readers run script, with the given deadline.
@@ -104,7 +90,8 @@ TEST(ReaderService, AReaderThatMisbehavesReadsAsDamagedAndTheServiceGoesOn) {
     QFile named(service.ReaderPath() + QStringLiteral(".pid"));
     if (named.open(QIODevice::ReadOnly)) {
       const pid_t pid = named.readAll().trimmed().toInt();
-      EXPECT_TRUE(pid > 0 && AwaitEnd(pid, kShortDeadlineMs)) << reader.script;
+      EXPECT_GT(pid, 0) << reader.script;
+      EXPECT_EVENTUALLY_WITHIN(ProcessEnded(pid), kShortDeadlineMs) << reader.script;
     }
   }
 
@@ -119,7 +106,7 @@ TEST(ReaderService, AReaderThatMisbehavesReadsAsDamagedAndTheServiceGoesOn) {
     const pid_t pid = named.readAll().trimmed().toInt();
     ASSERT_GT(pid, 0);
     ASSERT_EQ(::kill(pid, SIGKILL), 0);
-    EXPECT_TRUE(AwaitEnd(pid, kLongDeadlineMs));
+    EXPECT_EVENTUALLY_WITHIN(ProcessEnded(pid), kLongDeadlineMs);
   }
 }
 

@@ -20,6 +20,8 @@
 #include "model/common/app_dir.h"
 #include "package_builder.h"
 #include "platform/message_window.h"
+#include "tests/support/eventually.h"
+#include "tests/support/process_end.h"
 #include "updater/core/package_check.h"
 #include "updater/core/package_install.h"
 #include "updater/core/updater_messages.h"
@@ -285,8 +287,17 @@ TEST_F(PackageInstallTest, FailuresAfterTheSwapBeganPutTheOldProgramBack) {
   ExpectUnchanged("failing script");
 
   options_.scriptTimeoutMs = 300;
-  EXPECT_EQ(Install(with("sleep 30\n")), InstallResult::ScriptFailed);
+  const QTemporaryDir elsewhere;
+  const QString sleeper = elsewhere.filePath(QStringLiteral("sleeper"));
+  EXPECT_EQ(Install(with("sleep 30 & echo $! > '" + QFile::encodeName(sleeper) + "'; wait\n")),
+            InstallResult::ScriptFailed);
   ExpectUnchanged("hanging script");
+  // What it started ends with it.
+  QFile started(sleeper);
+  ASSERT_TRUE(started.open(QIODevice::ReadOnly));
+  const pid_t pid = started.readAll().trimmed().toInt();
+  EXPECT_GT(pid, 0);
+  EXPECT_EVENTUALLY_WITHIN(ProcessEnded(pid), 2000);
 
   options_.installHook = [](InstallStep step, int index) {
     return !(step == InstallStep::Rename && index == 3);
