@@ -221,6 +221,10 @@ TEST_F(ScheduleDialogs, PowerOkChecksEvenACancelThenStores) {
   dialog.OnOK();
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
   EXPECT_EQ(dialog.ChosenAction(), Power::kCancelTiming);
+  EXPECT_EQ(
+      std::tuple(Stored("ONOFF_TIMEINFO", "CheckTime3"), Stored("ONOFF_TIMEINFO", "ONTime3Hour"),
+                 Stored("ONOFF_TIMEINFO", "OFFTime3Minute")),
+      std::tuple(1, 8, 5));
   const TimeOnOffInfo expected{{0, 0, 1}, {0, 0, 8}, {0, 0, 30}, {0, 0, 23}, {0, 0, 5}};
   EXPECT_EQ(std::memcmp(&schedule, &expected, sizeof schedule), 0);
 
