@@ -550,7 +550,7 @@ TEST_F(ScreenPages, TheScanPageChoosesAndSendsTheScan) {
                 ReadLangText(QStringLiteral("IDD_BASICSET_DIALOG"), 2000 + 100 * color + i));
     }
   }
-  // Each caption and unit key 1000-1013 (1003 and 1004 are the radios) is on a label,
+  // Each caption and unit key 1000-1013 is on a label, 1003 and 1004 on the radios,
   // the units of the totals 1012 and 1013 on two each.
   QStringList labels;
   for (const QLabel* label : Basic().findChildren<QLabel*>()) labels << label->text();
@@ -560,6 +560,9 @@ TEST_F(ScreenPages, TheScanPageChoosesAndSendsTheScan) {
               key >= 1012 ? 2 : 1)
         << key;
   }
+  EXPECT_EQ(std::pair(Basic().RegularRadio().text(), Basic().CustomRadio().text()),
+            std::pair(ReadLangText(QStringLiteral("IDD_BASICSET_DIALOG"), 1003),
+                      ReadLangText(QStringLiteral("IDD_BASICSET_DIALOG"), 1004)));
   EXPECT_EQ(
       CutTextsInTranslations(
           *pane, [this] { pane->ApplyLanguage(); }, QStringLiteral("screen_param_basic_page")),
