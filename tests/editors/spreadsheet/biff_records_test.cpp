@@ -11,16 +11,18 @@ namespace {
 TEST(BiffStrings, RunsAndPhoneticDataArePassedOverAndCharactersCrossPieces) {
   // Count, flags, runs, phonetic bytes, characters, runs' bytes, phonetic data: "ab"
   // with one run and 3 bytes of phonetic data; then "cd" in two-byte characters, cut
-  // after "c", the next piece going on in one-byte ones after its own flags byte.
+  // after "c", the next piece going on in one-byte ones after its own flags byte; then
+  // "e", its count cut between its two bytes.
   const QByteArray first =
       QByteArray::fromHex("0200 0c 0100 03000000 6162 00000000 aaaaaa  0200 01 6300");
-  const QByteArray second = QByteArray::fromHex("00 64");
-  ContinuedData data({first, second});
+  const QByteArray second = QByteArray::fromHex("00 64  01");
+  const QByteArray third = QByteArray::fromHex("00 00 65");
+  ContinuedData data({first, second, third});
   QString text;
-  ASSERT_TRUE(data.TakeString(&text));
-  EXPECT_EQ(text, u"ab");
-  ASSERT_TRUE(data.TakeString(&text));
-  EXPECT_EQ(text, u"cd");
+  for (const char16_t* expected : {u"ab", u"cd", u"e"}) {
+    ASSERT_TRUE(data.TakeString(&text));
+    EXPECT_EQ(text, expected);
+  }
   EXPECT_TRUE(data.AtEnd());
   // Phonetic data that claims more bytes than are left.
   const QByteArray cutBytes = QByteArray::fromHex("0100 04 ff000000 61");
