@@ -112,6 +112,8 @@ const struct {
     {1e15, u"?/?", u"1000000000000000"},
     {1.25, u"#/#########", u"5/4"},  // nine denominator digits at most
     {1.25, u"#/##########", u"1.25"},
+    {0.25, u"# ?/100000000", u" 25000000/100000000"},  // and nine digits fixed
+    {0.25, u"# ?/1000000000", u"0.25"},
     // Sections: positive, negative, zero, text; colours ignored; conditions not read.
     {0, u"0.00;-0.00;\"none\"", u"none"},
     {-3, u"0.00;[Red]-0.00", u"-3.00"},
