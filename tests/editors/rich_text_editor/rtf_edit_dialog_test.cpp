@@ -197,6 +197,8 @@ TEST_F(RtfEditTest, FormatsReachTheFileAndTheSelectionShowsThem) {
   TypeInto(*Formats().SizeCombo().lineEdit(), u"20"_s);
   Formats().EffectButton(CharFormatControls::kBold).click();
   Formats().EffectButton(CharFormatControls::kUnderline).click();
+  QTest::keyClick(&Formats().EffectButton(CharFormatControls::kItalic),
+                  Qt::Key_Return);  // no click
   Formats().ColorPicker().SetColor(0x00A000);
   Deliver();
   // Paragraph formats reach every paragraph the selection touches, one render each.
