@@ -393,7 +393,9 @@ TEST_F(GridEditTest, ClosePathsAndFailedSaves) {
   EXPECT_EQ(asked.size(), 1u);
   EXPECT_EQ(AskedTexts(), std::vector<int>{1029});
   Select(1, 1, 1, 1);
+  const int columns = Grid().GetColumnCount();
   Command(ID_GRID_INSERT_COLUMN);  // not saved: the grid shows it numbered all the same
+  EXPECT_EQ(Grid().GetColumnCount(), columns + 1);
   EXPECT_EQ(AskedTexts(), std::vector<int>{1029});
   EXPECT_EQ(std::pair(Grid().GetCellText(0, 1), Grid().GetCell(0, 1)->GetFormat()),
             std::pair(u"1"_s, 5u));
