@@ -144,7 +144,7 @@ TEST_F(UpdateMessageTest, CheckRequestDuringTheStartCheckTakesItsResult) {
 }
 
 // A quit while a check runs, the start's or one asked for, ends the program; the
-// check's result is never shown, nor acted on when it was.
+// check's result is never shown.
 TEST_F(UpdateMessageTest, QuitDuringACheckShowsNoResult) {
   Configure("1.0");
   server_.Route("/update.ini", {200, "[UPDATE]\nVersion=2.0\nURL=x\nMD5=y\n", true, 4, 30, -1, {}});
@@ -162,8 +162,12 @@ TEST_F(UpdateMessageTest, QuitDuringACheckShowsNoResult) {
     EXPECT_TRUE(notices_.isEmpty()) << asked;
     EXPECT_FALSE(dialog->CheckTimerRunning()) << asked;  // nor will it check again
   }
-  // A quit while the notice is open: its answer starts nothing.
-  exits_.clear();
+}
+
+// A quit while the notice is open: its answer starts nothing.
+TEST_F(UpdateMessageTest, QuitWhileTheNoticeIsOpenLeavesItsAnswerUnacted) {
+  Configure("1.0");
+  ServeVersion("2.0");
   auto dialog = MakeDialog();
   onNotice_ = [&dialog](CNoticeDialog&) { SendMessage(dialog->Handle(), UM_QUIT_UPDATER, 0, 0); };
   noticeAnswer_ = IDOK;
