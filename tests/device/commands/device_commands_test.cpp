@@ -174,8 +174,9 @@ TEST_F(DeviceCommands, BrightnessIsSentFixedOrByTime) {
   ExpectTextsFit(dialog, "brightness_dialog");
   // Each slot's pickers and level stand in the columns their headings name.
   QHash<QString, int> headingLeft;
-  for (const QLabel* label : dialog.findChildren<QLabel*>())
+  for (const QLabel* label : dialog.findChildren<QLabel*>()) {
     headingLeft[label->text()] = label->x();
+  }
   for (int i = 0; i < kScheduleSlots; ++i) {
     const ScheduleSlotRow& row = dialog.SlotRow(i);
     EXPECT_EQ(
