@@ -197,8 +197,8 @@ TEST_F(RtfEditTest, FormatsReachTheFileAndTheSelectionShowsThem) {
   TypeInto(*Formats().SizeCombo().lineEdit(), u"20"_s);
   Formats().EffectButton(CharFormatControls::kBold).click();
   Formats().EffectButton(CharFormatControls::kUnderline).click();
-  QTest::keyClick(&Formats().EffectButton(CharFormatControls::kItalic),
-                  Qt::Key_Return);  // no click
+  // Enter on an effect button is no click.
+  QTest::keyClick(&Formats().EffectButton(CharFormatControls::kItalic), Qt::Key_Return);
   Formats().ColorPicker().SetColor(0x00A000);
   Deliver();
   // Paragraph formats reach every paragraph the selection touches, one render each.
