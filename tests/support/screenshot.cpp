@@ -7,6 +7,7 @@
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QHash>
 #include <QLabel>
@@ -136,6 +137,11 @@ QStringList ControlFaults(const QWidget& root) {
       // Qt puts a new child at its parent's corner; no window here places one there.
       if (control->pos().isNull() && parent->layout() == nullptr) {
         faults << QStringLiteral("not placed: %1").arg(ControlName(*control));
+      }
+      // A date picker drops its calendar, as the system's does.
+      if (const auto* date = qobject_cast<const QDateEdit*>(control);
+          date != nullptr && !date->calendarPopup()) {
+        faults << QStringLiteral("no calendar: %1").arg(ControlName(*control));
       }
       for (const QWidget* other : controls) {
         if (other->geometry().intersects(control->geometry())) {

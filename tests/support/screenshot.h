@@ -13,9 +13,10 @@
 
 // The pairs of visible sibling controls under root that lie over each other, each as
 // "overlap: a / b", controls partly past their parent's edge, as "cut off: a", controls
-// left at the corner where Qt puts a new child, as "not placed: a", and siblings with
-// one control id, as "same id n: a / b". A control wholly past its parent's edge has
-// been slid out of view and is no fault.
+// left at the corner where Qt puts a new child, as "not placed: a", date pickers
+// without their calendar, as "no calendar: a", and siblings with one control id, as
+// "same id n: a / b". A control wholly past its parent's edge has been slid out of
+// view and is no fault.
 QStringList ControlFaults(const QWidget& root);
 
 // The names of the visible controls of a task pane, those of its caption band aside,
