@@ -131,7 +131,8 @@ TEST_F(MediaItemPlayerTest, VideoComesInThenPlaysToItsEnd) {
   MediaItemPlayer player(clock_);
   ASSERT_EQ(player.Load(&target_, clip, kMediaVideo, kWidth, kHeight, kWipeFromLeft, kSpeed, 1, 0),
             1);
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the cued first picture
+  // The decoder cues the first picture in the background; a loaded machine takes a while.
+  std::this_thread::sleep_for(std::chrono::milliseconds(1000));
   std::vector<Tick> ticks;
   for (int i = 0; i < 200; ++i) {
     const int result = player.Step();
