@@ -281,6 +281,8 @@ TEST_F(FlashWordsTest, ChangesMarkTheItemWhenTheyAlterItsPicture) {
   EXPECT_EQ(item.PlayStyle, 3);
   EXPECT_EQ(item.IsChanged, 1);
   EXPECT_EQ(canvas.Take(), std::vector<Message>{Show(0)});
+  emit flash.EffectCombo().activated(0);  // and back to the first
+  EXPECT_EQ(std::pair(item.PlayStyle, canvas.Take()), std::pair(0, std::vector<Message>{Show(0)}));
 
   for (const auto& [typed, size] : {std::pair{"0", 9}, {"abc", 9}, {"20x", 20}}) {
     emit flash.SizeCombo().lineEdit()->textEdited(QString::fromLatin1(typed));
@@ -403,13 +405,13 @@ TEST_F(FlashWordsTest, EditorWritesAtOnceAndCancelKeepsIt) {
   ASSERT_EQ(editor.EffectCombo().count(), 74);
   EXPECT_EQ(editor.EffectCombo().itemText(73),
             ReadLangText(QStringLiteral("IDD_FLASHWORDEDIT_DIALOG"), 2073));
-  for (int style = 0; style < 74; ++style) {
+  for (int style = 73; style >= 0; --style) {
     emit editor.EffectCombo().activated(style);
     EXPECT_EQ(item.PlayStyle, style);
   }
   item.IsChanged = 0;
   owner.Take();
-  emit editor.EffectCombo().activated(73);  // the same effect again changes nothing
+  emit editor.EffectCombo().activated(0);  // the same effect again changes nothing
   EXPECT_EQ(std::pair(item.IsChanged, owner.Take().size()), std::pair(0, std::size_t{0}));
   editor.BoldButton().click();
   editor.ItalicButton().click();

@@ -314,6 +314,7 @@ TEST_F(GridEditTest, SelectionFormatsAndTheFocusedCellShownBack) {
   Grid().SetCellText(1, 1, u"合并 Merged"_s);
   Grid().SetCellText(3, 2, u"Text"_s);
   Grid().ClearSelection();
+  EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());  // the window keeps its body's size
   SaveScreenshot(*dialog, u"grid_edit_dialog"_s);
   Select(1, 1, 1, 1);
   Command(ID_GRID_SPLIT);
