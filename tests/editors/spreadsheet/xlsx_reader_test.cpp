@@ -80,11 +80,14 @@ class XlsxReader : public testing::Test {
 TEST_F(XlsxReader, FindsTheFirstSheetByRelationshipsAndNamespaces) {
   // The first sheet lives in sheet2.xml, every part uses prefixes, there are no
   // shared strings, and cells without a reference follow their left neighbour. A type
-  // that is only the kind's name is no relationship of that kind.
+  // that is only the kind's name is no relationship of that kind; an external target is
+  // no part.
   const QByteArray main = "xmlns:x=\"" + kMain + "\" xmlns:rel=\"" + kDocumentRelationships + "\"";
   const std::vector<ZipPart> parts = {
       {"_rels/.rels",
        Relationships(R"(<Relationship Id="n" Type="officeDocument" Target="/xl/none.xml"/>)" +
+                     Relationship("e", "officeDocument",
+                                  R"(https://example.com/b.xml" TargetMode="External)") +
                      Relationship("d", "officeDocument", "/xl/book.xml"))},
       {"xl/book.xml", "<x:workbook " + main +
                           "><x:sheets><x:sheet rel:id=\"s2\"/><x:sheet rel:id=\"s1\"/></x:sheets>"
