@@ -155,6 +155,17 @@ QStringList ControlFaults(const QWidget& root) {
   return faults;
 }
 
+QStringList OutOfRow(const std::vector<const QWidget*>& row) {
+  QStringList out;
+  for (std::size_t i = 1; i < row.size(); ++i) {
+    const QRect place = row[i]->geometry();
+    if (place.top() != row.front()->y() || place.left() <= row[i - 1]->geometry().right()) {
+      out << ControlName(*row[i]);
+    }
+  }
+  return out;
+}
+
 QStringList ControlsOffPanel(const QWidget& pane, const QRect& panel) {
   const QRect band(0, 0, pane.width(), kPaneDragBand);
   QStringList off;

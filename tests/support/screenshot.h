@@ -19,6 +19,10 @@
 // view and is no fault.
 QStringList ControlFaults(const QWidget& root);
 
+// The controls of row, after its first, that do not stand on its first's line to the
+// right of the one before them.
+QStringList OutOfRow(const std::vector<const QWidget*>& row);
+
 // The names of the visible controls of a task pane, those of its caption band aside,
 // that do not lie wholly on the panel it draws.
 QStringList ControlsOffPanel(const QWidget& pane, const QRect& panel);

@@ -534,6 +534,14 @@ TEST_F(RtfEditTest, Screenshots) {
     OpenEditor(300).show();
     Edit().SetSel(0, 7);
     Deliver();
+    // Face, size, the effects and the colour, left to right.
+    CharFormatControls& formats = Formats();
+    EXPECT_EQ(
+        OutOfRow({&formats.FaceCombo(), &formats.SizeCombo(),
+                  &formats.EffectButton(CharFormatControls::kBold),
+                  &formats.EffectButton(CharFormatControls::kItalic),
+                  &formats.EffectButton(CharFormatControls::kUnderline), &formats.ColorPicker()}),
+        QStringList());
     EXPECT_FALSE(SaveScreenshot(*dialog, name).isEmpty());
   }
   const std::string cut = CutTextsInTranslations(

@@ -350,6 +350,14 @@ TEST_F(SingleLineTest, Screenshots) {
       12, -1, {u"WenQuanYi Micro Hei"_s, 134, 280, false, false, true, 0x40FF40, false}, kCharAll);
   Write(Rtf(*area), text.Rtf());
   page->show();
+  // Face, size, the effects and the colour, left to right.
+  CharFormatControls& formats = Line().Formats();
+  EXPECT_EQ(
+      OutOfRow({&formats.FaceCombo(), &formats.SizeCombo(),
+                &formats.EffectButton(CharFormatControls::kBold),
+                &formats.EffectButton(CharFormatControls::kItalic),
+                &formats.EffectButton(CharFormatControls::kUnderline), &formats.ColorPicker()}),
+      QStringList());
   for (const auto& [language, name] :
        {std::pair(1, u"single_line_page_chinese"_s), std::pair(2, u"single_line_page_english"_s)}) {
     SelectLanguageFile(language);
