@@ -409,6 +409,11 @@ TEST_F(FoundCards, TheDialogWritesNewAddressesThatASearchFindsAgain) {
   dialog.SetUp(CardLinkValuesOf(found));
   EXPECT_EQ(dialog.CardNumberList().currentIndex(), 1);
   EXPECT_EQ(dialog.BaudList().currentIndex(), 2);
+  CardLinkValues pastList = CardLinkValuesOf(found);
+  pastList.baudIndex = 3;  // one past the three rates: the first shown
+  dialog.SetUp(pastList);
+  EXPECT_EQ(dialog.BaudList().currentIndex(), 0);
+  dialog.SetUp(CardLinkValuesOf(found));
   {  // run as its own question, it opens on the card's values
     QObject guard;
     int shown = -1;

@@ -160,6 +160,21 @@ TEST_F(SpreadsheetFixtures, CompoundFilesThatCannotBeReadGiveTheirCode) {
   QByteArray stream;
   EXPECT_EQ(ReadStream(write("past_end.xls", pastEnd), u"Workbook", 1 << 26, &stream),
             StreamStatus::Damaged);
+  // The directory's links (one sector of entries): the workbook's entry moved to the last
+  // slot is found there, one past it lies outside; an entry that is its own sibling loops.
+  const qsizetype entries = (directory + 1) * sectorBytes;
+  const quint32 last = sectorBytes / 128 - 1;
+  QByteArray moved = book;
+  moved.replace(entries + last * 128, 128, book.mid(entries + 128, 128));
+  qToLittleEndian<quint32>(last, moved.data() + entries + 76);
+  EXPECT_EQ(ReadStream(write("moved.xls", moved), u"Workbook", 1 << 26, &stream),
+            StreamStatus::Read);
+  qToLittleEndian<quint32>(last + 1, moved.data() + entries + 76);
+  EXPECT_EQ(ReadStream(write("outside.xls", moved), u"Workbook", 1 << 26, &stream),
+            StreamStatus::Damaged);
+  QByteArray loop = book;
+  qToLittleEndian<quint32>(1, loop.data() + entries + 128 + 68);
+  EXPECT_EQ(ReadStream(write("loop.xls", loop), u"Book", 1 << 26, &stream), StreamStatus::Damaged);
   // A mini stream's bound holds the whole root container: 64-byte sectors, while the
   // workbook's stream ends 41 bytes into its last.
   ASSERT_EQ(ReadStream(Path("mini.xls"), u"Workbook", 1 << 26, &stream), StreamStatus::Read);
