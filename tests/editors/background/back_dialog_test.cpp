@@ -268,6 +268,18 @@ TEST_F(BackgroundPageTest, TheCheckEnablesTheControlsAndKeepsTheItems) {
                     .contains(text(lang_section::IDD_BACK_DIALOG, 1002 + tool)))
         << tool;
   }
+
+  // Enter on a tool is no click. Hidden, the page lets go of the area: no command
+  // reaches its items.
+  Back().UseCheck().click();
+  Back().window()->show();
+  Back().show();
+  ASSERT_TRUE(Back().isVisible());
+  QTest::keyClick(&Back().ToolButton(CBackDialog::kDeleteAll), Qt::Key_Return);
+  EXPECT_EQ(Items().size(), 1u);
+  Back().hide();
+  Back().ToolButton(CBackDialog::kDeleteAll).click();
+  EXPECT_EQ(Items().size(), 1u);
 }
 
 }  // namespace

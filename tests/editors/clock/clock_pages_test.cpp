@@ -117,6 +117,20 @@ TEST_F(ClockPagesTest, AnalogClockStoresWhatItsControlsShow) {
   SelectArea();
   auto& page = PageAt<CClockDialog>(PageSlot::AnalogClock);
   EXPECT_TRUE(Same(clock, start));  // the loaded colours came back unchanged
+  EXPECT_EQ(WrongIds(page, {{1228, &page.FaceTypeList()},
+                            {1229, &page.SignList()},
+                            {1230, &page.OffsetPicker()},
+                            {1231, &page.HourMarkTypeList()},
+                            {1051, &page.HourMarkSizeList()},
+                            {1233, &page.MinuteMarkTypeList()},
+                            {1052, &page.MinuteMarkSizeList()},
+                            {1234, &page.TextEdit()},
+                            {1235, &page.FaceList()},
+                            {1236, &page.SizeList()},
+                            {1123, &page.StyleButton(0)},
+                            {1124, &page.StyleButton(1)},
+                            {1126, &page.StyleButton(2)}}),
+            "");
   EXPECT_EQ(page.HourMarkSizeList().currentText(), QStringLiteral("3"));
   EXPECT_EQ(page.MinuteMarkSizeList().currentText(), QStringLiteral("2"));
   EXPECT_EQ(page.OffsetPicker().time(), QTime(2, 30));
@@ -275,7 +289,17 @@ TEST_F(ClockPagesTest, DigitalClockStoresItsFieldsAndLeavesTypedSizes) {
   EXPECT_EQ(Entries(page.WeekFormatList()), QStringList({"星期X", "Monday", "Mon."}));
   EXPECT_EQ(WrongIds(page, {{1241, &page.DateFormatList()},
                             {1242, &page.TimeFormatList()},
-                            {1054, &page.WeekFormatList()}}),
+                            {1054, &page.WeekFormatList()},
+                            {1052, &page.SignList()},
+                            {1250, &page.OffsetPicker()},
+                            {1248, &page.SingleLineRadio()},
+                            {1249, &page.SeveralLinesRadio()},
+                            {1251, &page.TextEdit()},
+                            {1252, &page.FaceList()},
+                            {1253, &page.SizeList()},
+                            {1254, &page.StyleButton(0)},
+                            {1255, &page.StyleButton(1)},
+                            {1256, &page.StyleButton(2)}}),
             "");
   Choose(page.DateFormatList(), 7);
   Choose(page.TimeFormatList(), 6);
@@ -353,8 +377,18 @@ TEST_F(ClockPagesTest, CountdownStoresItsTargetUnitsAndFormats) {
   EXPECT_TRUE(Same(countdown, start));
   EXPECT_EQ(page.DatePicker().date(), QDate(2030, 1, 31));
   EXPECT_EQ(page.TimePicker().time(), QTime(10, 20, 30));
-  EXPECT_EQ(FindControl(&page, 1117), &page.DatePicker());
-  EXPECT_EQ(FindControl(&page, 1219), &page.TimePicker());
+  EXPECT_EQ(WrongIds(page, {{1051, &page.FormatList()},
+                            {1117, &page.DatePicker()},
+                            {1219, &page.TimePicker()},
+                            {1055, &page.SingleLineRadio()},
+                            {1056, &page.SeveralLinesRadio()},
+                            {1257, &page.TextEdit()},
+                            {1258, &page.FaceList()},
+                            {1259, &page.SizeList()},
+                            {1119, &page.StyleButton(0)},
+                            {1120, &page.StyleButton(1)},
+                            {1121, &page.StyleButton(2)}}),
+            "");
 
   page.TimePicker().setCurrentSection(QDateTimeEdit::SecondSection);
   page.TimePicker().stepBy(5);

@@ -218,11 +218,18 @@ TEST_F(ImageTextTest, NewPagesTakeTheirKindsDefaultsAndFiles) {
 
 TEST_F(ImageTextTest, StayTimeIsClampedToOneTo255) {
   OpenPages({ID_IMAGE_TEXT_ADD_DOCUMENT, ID_IMAGE_TEXT_ADD_DOCUMENT});
-  Pages()[0].InSpeed = 31;  // the last of each list shows
-  Pages()[0].InStyle = 39;
-  Text().List().setCurrentRow(0);  // the second page was selected
-  EXPECT_EQ(std::pair(Text().SpeedCombo().currentIndex(), Text().EffectCombo().currentIndex()),
-            std::pair(31, 39));
+  // The first and the last of each list show; one past the last shows none.
+  for (const auto& [speed, effect, shown] :
+       {std::tuple(0, 0, std::pair(0, 0)), std::tuple(32, 40, std::pair(-1, -1)),
+        std::tuple(31, 39, std::pair(31, 39))}) {
+    Pages()[0].InSpeed = speed;
+    Pages()[0].InStyle = effect;
+    Text().List().setCurrentRow(1);
+    Text().List().setCurrentRow(0);
+    EXPECT_EQ(std::pair(Text().SpeedCombo().currentIndex(), Text().EffectCombo().currentIndex()),
+              shown)
+        << speed;
+  }
   FileItem& item = Pages()[0];
   for (const auto& [typed, stored, shown] : {std::tuple{"0", 1, "1"},
                                              {"255", 255, "255"},

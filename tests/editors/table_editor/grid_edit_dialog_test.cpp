@@ -147,6 +147,9 @@ TEST_F(GridEditTest, NewInsertedAndDeletedRowsAndColumns) {
   EXPECT_FALSE(QFileInfo::exists(path));  // nor anything saved
   dialog->RowHeight().UpButton().click();
   dialog->ColumnWidth().UpButton().click();
+  // A button or navigation key let go over the grid has no cell to show.
+  QTest::mouseRelease(Grid().viewport(), Qt::LeftButton, {}, QPoint(1, 1));
+  QTest::keyRelease(&Grid(), Qt::Key_Down);
   ASSERT_EQ(std::pair(Grid().GetRowCount(), Grid().GetColumnCount()), std::pair(4, 4));
   EXPECT_TRUE(Grid().GetCell(1, 1)->IsNotMerged());
   EXPECT_EQ(Grid().GetCell(2, 2)->GetTextColor(), 255u);
