@@ -178,7 +178,9 @@ TEST_F(FilesPageTest, ChangesAreClampedAndReplayTheItem) {
   files.StayEdit().UpButton().click();
   EXPECT_EQ(Item(0).DelayTime, 255);
   EXPECT_EQ(canvas.Take(), (std::vector<Message>{Show(0), Show(0)}));
-  EXPECT_EQ(files.EffectCombo().currentIndex(), 0);  // the first effect shows
+  // The first effect and speed show.
+  EXPECT_EQ(std::pair(files.EffectCombo().currentIndex(), files.SpeedCombo().currentIndex()),
+            std::pair(0, 0));
   emit files.EffectCombo().activated(20);
   emit files.SpeedCombo().activated(7);
   EXPECT_EQ(Item(0).InStyle, 20);

@@ -341,9 +341,12 @@ TEST_F(FlashWordsTest, EditorWritesAtOnceAndCancelKeepsIt) {
   FlashWordItem& item = Items()[0];
   item.FontProp_FontUnderLined = item.FontProp_FontItalic = 1;
   ClearMarks();
-  item.Speed = 31;  // the last of each list shows
-  item.PlayStyle = 73;
   RecordingWindow owner;
+  item.Speed = item.PlayStyle = 0;  // the first of each list shows
+  EXPECT_EQ(CFlashWordEditDialog(owner.Handle(), item, nullptr).SpeedCombo().currentIndex(), 0);
+  EXPECT_EQ(CFlashWordEditDialog(owner.Handle(), item, nullptr).EffectCombo().currentIndex(), 0);
+  item.Speed = 31;  // and the last
+  item.PlayStyle = 73;
   CFlashWordEditDialog editor(owner.Handle(), item, nullptr);
   EXPECT_EQ(std::tuple(editor.SpeedCombo().currentIndex(), editor.EffectCombo().currentIndex(),
                        editor.BoldButton().GetCheck(), editor.ItalicButton().GetCheck()),

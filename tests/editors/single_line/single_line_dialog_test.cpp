@@ -256,9 +256,13 @@ TEST_F(SingleLineTest, DisplayControls) {
   OpenLine();
   Info(*area).DelayTime = 5;
   Info(*area).IsLeftMove = 1;
-  Info(*area).InSpeed = 31;  // the last of each list
-  Info(*area).InStyle = 39;
+  Info(*area).InSpeed = Info(*area).InStyle = 0;  // the first of each list
   SelectArea(0);
+  EXPECT_EQ(std::pair(Line().SpeedCombo().currentIndex(), Line().EffectCombo().currentIndex()),
+            std::pair(0, 0));
+  Info(*area).InSpeed = 31;  // and the last
+  Info(*area).InStyle = 39;
+  SendMessage(Line().Handle(), UM_LOAD_SELECTION, 0, 0);
   Take();
   CSingleLineDialog& line = Line();
   SingleLineAreaInfo& info = Info(*area);

@@ -207,7 +207,13 @@ TEST_F(SpreadsheetFixtures, CompoundFilesThatCannotBeReadGiveTheirCode) {
       {Path("damaged_half_character.xls"), SpreadsheetError::Damaged},
       {Path("damaged_format.xls"), SpreadsheetError::Damaged},
       {Path("damaged_formula.xls"), SpreadsheetError::Damaged},
+      {Path("over_budget.xls"), SpreadsheetError::Damaged},
   };
+  // Decoded cell texts are bounded: the longest that fit are read (here, where no
+  // answer to the program bounds them), one character more a cell is refused.
+  const WorksheetTexts within = ReadXlsWorksheet(Path("within_budget.xls"));
+  EXPECT_EQ(std::tuple(within.error, within.lastRow, within.lastColumn),
+            std::tuple(SpreadsheetError::None, kMaxImportRows, kMaxImportColumns));
   for (const auto& [path, error] : cases) {
     // Read in the reader program and, for the sanitizers to watch, in this one.
     for (const WorksheetTexts& result : {ReadFirstWorksheet(path), ReadXlsWorksheet(path)}) {

@@ -33,6 +33,10 @@ format cut inside its code's length; a formula cell cut before its result's mark
 the stream cut inside a record's header, or between two records of the first sheet.
 damaged_sst.xls is blanks.xls, whose cells take no shared string, with its empty
 shared-string table cut to its first count.
+
+within_budget.xls and over_budget.xls fill every cell the import keeps (500 x 50) with one
+shared string: 1342 characters a cell is the longest whose texts stay within the reader's
+64 MiB of decoded text, 1343 the shortest past it.
 """
 import datetime
 import re
@@ -152,6 +156,16 @@ def write_far(path):
     sheet.write(65535, 255, 1)
     sheet.write(499, 49, 2)  # the last cell kept
     book.save(path)
+
+
+def write_budget(folder):
+    for name, length in (("within_budget.xls", 1342), ("over_budget.xls", 1343)):
+        book = xlwt.Workbook()
+        sheet = book.add_sheet("Budget")
+        for row in range(500):
+            for column in range(50):
+                sheet.write(row, column, "x" * length)
+        book.save(f"{folder}/{name}")
 
 
 def move_sheets(records, by):
@@ -516,6 +530,7 @@ def main():
     write_xlsx(folder + "/book.xlsx")
     write_locked(folder + "/book.xls", folder + "/locked.xls")
     write_far(folder + "/far.xls")
+    write_budget(folder)
     write_blanks(folder)
     write_compound_layouts(folder)
     write_damaged(folder)
