@@ -211,6 +211,7 @@ TEST_F(ImageTextTest, NewPagesTakeTheirKindsDefaultsAndFiles) {
   text.List().setCurrentRow(2);
   for (int effect = 39; effect >= 0; --effect) {
     emit text.EffectCombo().activated(effect);
+    EXPECT_EQ(Pages()[2].InStyle, effect);
     EXPECT_EQ(text.EndToEndCheck().isVisibleTo(&text), effect == 6) << effect;
     EXPECT_EQ(text.StayTime().isEnabled(), effect < 6 || effect > 9) << effect;
   }
