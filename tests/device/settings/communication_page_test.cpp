@@ -402,9 +402,11 @@ TEST_F(FoundCards, TheDialogWritesNewAddressesThatASearchFindsAgain) {
   dialog.SetUp(CardLinkValuesOf(found));
   EXPECT_EQ(std::tuple(dialog.CardNumberList().count(), dialog.CardNumberList().currentIndex()),
             std::tuple(255, 254));
-  found.SerialByte1 = 0;  // no card number the list holds: the first shown
-  dialog.SetUp(CardLinkValuesOf(found));
-  EXPECT_EQ(dialog.CardNumberList().currentIndex(), 0);
+  for (const int outside : {0, 256}) {  // no card number the list holds: the first shown
+    found.SerialByte1 = outside;
+    dialog.SetUp(CardLinkValuesOf(found));
+    EXPECT_EQ(dialog.CardNumberList().currentIndex(), 0) << outside;
+  }
   found.SerialByte1 = kCardNumber;
   dialog.SetUp(CardLinkValuesOf(found));
   EXPECT_EQ(dialog.CardNumberList().currentIndex(), 1);
