@@ -508,8 +508,9 @@ TEST_F(ScreenPages, TheScanPageChoosesAndSendsTheScan) {
   Select(1);
   EXPECT_EQ(std::pair(Scan().GroupRadio(0).isChecked(), Scan().ScanList().currentRow()),
             std::pair(true, 0));
-  // A key outside every group loads with no radio and an empty list.
-  screen.ZouXianType = 9999;
+  // A key outside every group (the first past the last) loads with no radio and an
+  // empty list.
+  screen.ZouXianType = 8000;
   Select(0);
   Select(1);
   for (int group = 0; group < CScanSetDialog::kGroupCount; ++group) {
