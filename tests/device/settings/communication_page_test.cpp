@@ -179,7 +179,12 @@ TEST_F(CommunicationPage, ControlsFollowTheModeAndEditOnlyOnTheUsersChanges) {
   emit page.BaudList().activated(2);
   EXPECT_EQ(screen.Bps, 115200);
 
-  // A rate the list lacks shows 9600 and stays; a mode one past the list's shows no row.
+  // The first mode shows its row; a rate the list lacks shows 9600 and stays; a mode one
+  // past the list's shows no row.
+  screen.SendType = kSendByNetwork;
+  Select(0);
+  Select(1);
+  EXPECT_EQ(page.ModeList().currentRow(), 0);
   screen.Bps = 38400;
   screen.SendType = page.ModeList().count();
   Select(0);
