@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 
 #include <set>
@@ -228,7 +229,9 @@ TEST_F(FilesPageTest, DeleteClearAndMove) {
   EXPECT_EQ(ReadBoundedText(Item(1).FilePath), folder.filePath(QStringLiteral("b.png")));
   EXPECT_EQ(Files().List().item(1)->text(), folder.filePath(QStringLiteral("b.png")));
   EXPECT_EQ(Files().List().currentRow(), 1);
-  Files().DownButton().click();  // the last stays
+  Files().DownButton().click();                          // the last stays
+  QTest::keyClick(&Files().UpButton(), Qt::Key_Return);  // Enter on an arrow is no click
+  EXPECT_EQ(Files().List().currentRow(), 1);
   Files().UpButton().click();
   EXPECT_EQ(Files().List().currentRow(), 0);
   EXPECT_EQ(ReadBoundedText(Item(0).FilePath), folder.filePath(QStringLiteral("b.png")));

@@ -317,6 +317,8 @@ TEST_F(FlashWordsTest, ChangesMarkTheItemWhenTheyAlterItsPicture) {
                                     item.FontProp_FontUnderLined};
       EXPECT_EQ(flags[style], expected);
     }
+    QTest::keyClick(&flash.StyleButton(style), Qt::Key_Return);  // Enter is no click
+    EXPECT_EQ(item.FontProp_FontBold + item.FontProp_FontItalic + item.FontProp_FontUnderLined, 0);
   }
 
   // The first play style shows as loaded;

@@ -205,6 +205,7 @@ TEST_F(RtfEditTest, FormatsReachTheFileAndTheSelectionShowsThem) {
   Edit().SetSel(3, 12);
   owner.Take();
   dialog->AlignButton(RichAlign::kCenter).click();
+  QTest::keyClick(&dialog->AlignButton(RichAlign::kLeft), Qt::Key_Return);  // no click
   EXPECT_EQ(owner.Take(), std::vector<Message>{kRender});
   TypeInto(dialog->LineSpacing().Edit(), u"10"_s);
 

@@ -313,6 +313,7 @@ TEST_F(SingleLineTest, DisplayControls) {
   renders.clear();
   line.StepButton(CSingleLineDialog::kZoomUp).click();
   line.StepButton(CSingleLineDialog::kOffsetDown).click();
+  QTest::keyClick(&line.StepButton(CSingleLineDialog::kZoomUp), Qt::Key_Return);  // no click
   EXPECT_EQ(std::pair(info.ZoomValue, info.OffsetValue), std::pair(1, -1));
   EXPECT_EQ(std::pair(line.ZoomStatic().text(), line.OffsetStatic().text()),
             std::pair(u"1"_s, u"-1"_s));
