@@ -448,7 +448,8 @@ TEST_F(DeviceCommands, TheTestDialogSendsPatternsAndStopsOnClosing) {
   CTestDialog dialog(nullptr);
   dialog.SetCommInfo(Screen());
   ExpectTextsFit(dialog, "test_dialog");
-  dialog.reject();  // no test: nothing sent
+  dialog.reject();                                            // no test: nothing sent
+  QTest::keyClick(&dialog.PatternButton(0), Qt::Key_Return);  // nor by Enter on a pattern
   EXPECT_EQ(Sent(), 0U);
   // Red, green, yellow, the two diagonals, grid, crossing lines, then the stop.
   const int patterns[kTestPatternButtons] = {5, 6, 7, 1, 2, 3, 4, 0};

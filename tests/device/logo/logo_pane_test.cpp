@@ -140,6 +140,11 @@ TEST_F(LogoPane, NetworkSetSendsTheFlagsThenEveryLogoRenderedAtTheRectangle) {
   // Without a logo the box is only remembered for the set, and the set refuses.
   Box(IDC_LOGO_AT_START).click();
   EXPECT_EQ(screen->IsShowLogoStart, 0);
+  // Enter on the set button or a tool is no click.
+  for (const int id : {IDC_LOGO_SET, IDC_LOGO_ADD_TEXT}) {
+    QTest::keyClick(FindControl(&Pane(), id), Qt::Key_Return);
+  }
+  EXPECT_TRUE(asked.isEmpty() && Pane().LogoList().count() == 0);
   qobject_cast<QPushButton*>(FindControl(&Pane(), IDC_LOGO_SET))->click();
   EXPECT_EQ(asked, QStringList{ReadLangText(lang_section::IDD_LOGOSET_DIALOG, 1001)});
   EXPECT_TRUE(card.Payloads().empty());

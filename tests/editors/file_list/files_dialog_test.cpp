@@ -245,6 +245,16 @@ TEST_F(FilesPageTest, DeleteClearAndMove) {
   SendMessage(Files().Handle(), UM_LOAD_SELECTION, 1, 0);
   EXPECT_EQ(Files().StayEdit().Edit().text(), QStringLiteral("3"));
 
+  // Hidden, the page lets go of the area's files: no command reaches them.
+  Files().window()->show();
+  Files().show();
+  ASSERT_TRUE(Files().isVisible());
+  Files().hide();
+  Command(ID_FILES_DELETE);
+  EXPECT_EQ(Items().size(), 2u);
+  Files().show();
+  SendMessage(Files().Handle(), UM_LOAD_SELECTION, 1, 0);
+
   answer = kIdCancel;
   canvas.Take();
   Command(ID_FILES_CLEAR);

@@ -325,6 +325,14 @@ TEST_F(SingleLineTest, DisplayControls) {
   line.StepButton(CSingleLineDialog::kZoomUp).click();
   line.StepButton(CSingleLineDialog::kOffsetDown).click();
   EXPECT_EQ(std::pair(info.ZoomValue, info.OffsetValue), kEnds);
+  // Hidden, the page lets go of the area: a step reaches no record.
+  line.window()->show();
+  line.show();
+  line.hide();
+  line.StepButton(CSingleLineDialog::kOffsetUp).click();
+  EXPECT_EQ(info.OffsetValue, kEnds.second);
+  line.show();
+  SendMessage(line.Handle(), UM_LOAD_SELECTION, 0, 0);
 
   // A size of "0" changes nothing; "MS Shell" faces show as Tahoma.
   QTest::keyClicks(&line.TextEdit(), u"ab"_s);
