@@ -8,6 +8,7 @@
 #include "controls/shell/program_messages.h"
 #include "model/project/project_file.h"
 #include "model/project/project_globals.h"
+#include "model/settings/ui/dlg_lang_text.h"
 #include "platform/message_window.h"
 #include "tests/editors/page_fixture.h"
 #include "tests/support/poke_controls.h"
@@ -35,10 +36,13 @@ TEST_F(EmptyPages, NoControlActsWithoutItsRecord) {
     for (int slot = static_cast<int>(PageSlot::Program); slot < kPageCount; ++slot) {
       QWidget& shown = page->Page(static_cast<PageSlot>(slot));
       EXPECT_GT(testsupport::PokeEveryControl(shown), 7) << slot;
-      // Nor does a late reload or render.
+      // Nor does a late reload, render or command of any of its controls.
       const HWND handle = dynamic_cast<MessageWindow&>(shown).Handle();
       SendMessage(handle, UM_LOAD_SELECTION, 0, 0);
       SendMessage(handle, UM_RERENDER_ITEM, 0, 0);
+      for (const QWidget* control : shown.findChildren<QWidget*>()) {
+        if (const int id = GetControlId(control); id > 0) SendMessage(handle, WM_COMMAND, id, 0);
+      }
       EXPECT_EQ(SavedProject(), before) << slot << screenChosen;
     }
   }
