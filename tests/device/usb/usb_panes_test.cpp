@@ -394,6 +394,8 @@ TEST_F(UsbPanes, DriveListFollowsTheDisksAndKeepsTheChoiceOfAnUnchangedSet) {
   ImportPane().OnImport();
   EXPECT_EQ(asked, QStringList(ReadLangText(QStringLiteral("IDD_UPDATECPU_DIALOG"), 1008)));
   EXPECT_TRUE(TakeStatuses().empty());
+  ImportPane().hide();
+  EXPECT_FALSE(KillTimer(ImportPane().Handle(), kDriveTimerId));  // hidden, it looks at none
 }
 
 // A screen file of the default screen's settings, its number and card number as

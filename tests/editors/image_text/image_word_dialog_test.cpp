@@ -361,6 +361,16 @@ TEST_F(ImageTextTest, DeleteClearAndMoveKeepFilesAndEntriesInStep) {
   const QString rtf = FileOf(Pages()[0], ".rtf");
   const QString pak = PakFramePath(ReadBoundedText(Pages()[0].guid));
   ASSERT_TRUE(QFile::exists(rtf) && QFile::exists(pak));
+  // Hidden, the page lets go of the area's pages: no command reaches them.
+  Text().window()->show();
+  Text().show();
+  ASSERT_TRUE(Text().isVisible());
+  Text().hide();
+  Command(ID_IMAGE_TEXT_DELETE);
+  EXPECT_EQ(Pages().size(), 1u);
+  Text().show();
+  SendMessage(Text().Handle(), UM_LOAD_SELECTION, 1, 0);
+  canvas.Take();
   bool framesAtMessage = false;  // the canvas is told before the file goes
   canvas.onMessage = [&](const Message&) { framesAtMessage = QFile::exists(pak); };
   Command(ID_IMAGE_TEXT_DELETE);
