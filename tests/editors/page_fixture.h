@@ -31,6 +31,14 @@ inline QRect RectOf(const AreaRecord& area) {
                QPoint(area.AreaRect_Right - 1, area.AreaRect_Bottom - 1));
 }
 
+// Shows a page in its window, then hides it, as leaving its area does.
+inline void ShowThenHide(QWidget& page) {
+  page.window()->show();
+  page.show();
+  EXPECT_TRUE(page.isVisible());
+  page.hide();
+}
+
 class PageTest : public apptest::AppTest {
  protected:
   void SetUp() override {

@@ -273,11 +273,9 @@ TEST_F(BackgroundPageTest, TheCheckEnablesTheControlsAndKeepsTheItems) {
   // reaches its items.
   Back().UseCheck().click();
   Back().window()->show();
-  Back().show();
-  ASSERT_TRUE(Back().isVisible());
   QTest::keyClick(&Back().ToolButton(CBackDialog::kDeleteAll), Qt::Key_Return);
   EXPECT_EQ(Items().size(), 1u);
-  Back().hide();
+  editortest::ShowThenHide(Back());
   Back().ToolButton(CBackDialog::kDeleteAll).click();
   EXPECT_EQ(Items().size(), 1u);
 }

@@ -246,10 +246,7 @@ TEST_F(FilesPageTest, DeleteClearAndMove) {
   EXPECT_EQ(Files().StayEdit().Edit().text(), QStringLiteral("3"));
 
   // Hidden, the page lets go of the area's files: no command reaches them.
-  Files().window()->show();
-  Files().show();
-  ASSERT_TRUE(Files().isVisible());
-  Files().hide();
+  editortest::ShowThenHide(Files());
   Command(ID_FILES_DELETE);
   EXPECT_EQ(Items().size(), 2u);
   Files().show();

@@ -215,10 +215,7 @@ TEST_F(FlashWordsTest, DeleteOrderAndApplyToAll) {
   EXPECT_EQ(canvas.Take(), (std::vector<Message>{Show(-2), Show(0)}));
 
   // Hidden, the page lets go of the area's items: no command reaches them.
-  Flash().window()->show();
-  Flash().show();
-  ASSERT_TRUE(Flash().isVisible());
-  Flash().hide();
+  editortest::ShowThenHide(Flash());
   Command(ID_FLASH_WORDS_ADD);
   EXPECT_EQ(Items().size(), 1u);
 }

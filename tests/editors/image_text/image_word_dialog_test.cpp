@@ -362,10 +362,7 @@ TEST_F(ImageTextTest, DeleteClearAndMoveKeepFilesAndEntriesInStep) {
   const QString pak = PakFramePath(ReadBoundedText(Pages()[0].guid));
   ASSERT_TRUE(QFile::exists(rtf) && QFile::exists(pak));
   // Hidden, the page lets go of the area's pages: no command reaches them.
-  Text().window()->show();
-  Text().show();
-  ASSERT_TRUE(Text().isVisible());
-  Text().hide();
+  editortest::ShowThenHide(Text());
   Command(ID_IMAGE_TEXT_DELETE);
   EXPECT_EQ(Pages().size(), 1u);
   Text().show();

@@ -326,9 +326,7 @@ TEST_F(SingleLineTest, DisplayControls) {
   line.StepButton(CSingleLineDialog::kOffsetDown).click();
   EXPECT_EQ(std::pair(info.ZoomValue, info.OffsetValue), kEnds);
   // Hidden, the page lets go of the area: a step reaches no record.
-  line.window()->show();
-  line.show();
-  line.hide();
+  editortest::ShowThenHide(line);
   line.StepButton(CSingleLineDialog::kOffsetUp).click();
   EXPECT_EQ(info.OffsetValue, kEnds.second);
   line.show();
