@@ -80,6 +80,7 @@ const struct {
     {123, u"00.0e-0", u"12.3e1"},  // two integer digits, the exponent one less
     {-1.5e-7, u"0.0E+0", u"-1.5E-7"},
     {12345, u"##0.0E+0", u"12.3E+3"},
+    {5, u"0E", u"5"},  // an E that ends the code starts no exponent
     {0.000123, u"##0.0E+0", u"123.0E-6"},
     // Fractions: the nearest with as many denominator digits as placeholders, or the
     // code's own denominator; spaces where a whole number's fraction would stand.
