@@ -476,6 +476,8 @@ TEST_F(ScreenPages, TheScanPageChoosesAndSendsTheScan) {
   }
   Scan().GroupRadio(2).click();
   EXPECT_TRUE(Scan().ScanList().item(5)->text().startsWith(QStringLiteral("6.   1/4 scan")));
+  Scan().ScanList().setCurrentRow(0);
+  EXPECT_EQ(screen.ZouXianType, 2000);
   Scan().ScanList().setCurrentRow(5);
   EXPECT_EQ(std::tie(screen.ZouXianType, screen.RouteValue, screen.DataHeight, screen.ScanType),
             std::tuple(2005, 12, 7, 3));

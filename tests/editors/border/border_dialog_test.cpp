@@ -198,6 +198,7 @@ TEST_F(BorderPageTest, EveryChangeTellsTheCanvasOnceAndTheStoredColourNothing) {
         [&] { Border().DazzleRadio().click(); },
         [&] { Choose(Border().Styles(1), 3); },
         [&] { Border().SingleRadio().click(); },
+        [&] { Choose(Border().Styles(0), 0); },  // the first style counts too
         [&] { Choose(Border().Styles(0), 4); },
         [&] { Border().DazzleRadio().click(); },  // its list still shows style 3
         [&] { Choose(Border().EffectList(), 2); },

@@ -282,6 +282,7 @@ TEST_F(SingleLineTest, DisplayControls) {
   // Effects 6-9 play without a stay time; every other effect stays.
   for (int effect = 39; effect >= 0; --effect) {
     Choose(line.EffectCombo(), effect);
+    EXPECT_EQ(info.InStyle, effect);
     EXPECT_EQ(line.EndToEndCheck().isVisibleTo(&line), effect == 6) << effect;
     EXPECT_EQ(line.StayEdit().isEnabled(), effect < 6 || effect > 9) << effect;
   }
