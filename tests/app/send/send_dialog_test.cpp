@@ -453,6 +453,8 @@ TEST_F(SendPane, GroupsChooseTheirScreensOnce) {
     editor.AllScreens().setCurrentRow(1);
     press(">");
     press(">");
+    editor.AllScreens().setCurrentRow(0);  // the first screen too
+    press(">");
     // The member shows the screen's name beside the screen icon.
     EXPECT_EQ(std::pair(editor.Members().item(0)->text(), editor.Members().GetItemRecord(0)->image),
               std::pair(editor.AllScreens().item(1)->text(), 0));
@@ -471,7 +473,7 @@ TEST_F(SendPane, GroupsChooseTheirScreensOnce) {
   };
   pane_.OnEditGroup();
   EXPECT_EQ(steps, (std::vector<std::vector<std::int32_t>>{
-                       {}, {2}, {2}, {1, 2, 3}, {1, 2, 3}, {2, 3}, {}}));
+                       {}, {2}, {2}, {2, 1}, {1, 2, 3}, {1, 2, 3}, {2, 3}, {}}));
   // The pane lists the chosen group's screens as the editor left them.
   pane_.GroupList().setCurrentRow(1);
   answer_ = [](QDialog& dialog) {
