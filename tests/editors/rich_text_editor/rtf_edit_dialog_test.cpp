@@ -37,6 +37,7 @@
 #include "render/text/rtf_render.h"
 #include "render/text/text_bounds.h"
 #include "tests/app/app_fixture.h"
+#include "tests/editors/page_parts/format_row.h"
 #include "tests/support/cut_texts.h"
 #include "tests/support/recording_window.h"
 #include "tests/support/screenshot.h"
@@ -536,13 +537,7 @@ TEST_F(RtfEditTest, Screenshots) {
     Edit().SetSel(0, 7);
     Deliver();
     // Face, size, the effects and the colour, left to right.
-    CharFormatControls& formats = Formats();
-    EXPECT_EQ(
-        OutOfRow({&formats.FaceCombo(), &formats.SizeCombo(),
-                  &formats.EffectButton(CharFormatControls::kBold),
-                  &formats.EffectButton(CharFormatControls::kItalic),
-                  &formats.EffectButton(CharFormatControls::kUnderline), &formats.ColorPicker()}),
-        QStringList());
+    EXPECT_EQ(FormatRowOutOfRow(Formats()), QStringList());
     EXPECT_FALSE(SaveScreenshot(*dialog, name).isEmpty());
   }
   const std::string cut = CutTextsInTranslations(

@@ -29,6 +29,7 @@
 #include "render/frame/pak_file.h"
 #include "render/text/text_bounds.h"
 #include "tests/editors/page_fixture.h"
+#include "tests/editors/page_parts/format_row.h"
 #include "tests/support/cut_texts.h"
 #include "tests/support/screenshot.h"
 
@@ -363,13 +364,7 @@ TEST_F(SingleLineTest, Screenshots) {
   Write(Rtf(*area), text.Rtf());
   page->show();
   // Face, size, the effects and the colour, left to right.
-  CharFormatControls& formats = Line().Formats();
-  EXPECT_EQ(
-      OutOfRow({&formats.FaceCombo(), &formats.SizeCombo(),
-                &formats.EffectButton(CharFormatControls::kBold),
-                &formats.EffectButton(CharFormatControls::kItalic),
-                &formats.EffectButton(CharFormatControls::kUnderline), &formats.ColorPicker()}),
-      QStringList());
+  EXPECT_EQ(FormatRowOutOfRow(Line().Formats()), QStringList());
   for (const auto& [language, name] :
        {std::pair(1, u"single_line_page_chinese"_s), std::pair(2, u"single_line_page_english"_s)}) {
     SelectLanguageFile(language);
