@@ -19,6 +19,7 @@ namespace {
 
 constexpr int kFirstFileCheckKey = 4101;  // -5 to -8 in this order
 constexpr int kWhereKey = 4105;           // screen, program and area names
+constexpr int kNotRecordedKey = 4106;
 
 // Whether the rectangles share a pixel; an empty or inverted rectangle shares none.
 bool Overlap(const AreaRecord& a, const AreaRecord& b) {
@@ -53,7 +54,7 @@ QString StoredPath(const char16_t (&field)[N]) {
 
 // A failed page file; its program and area are filled in by the caller.
 SendCheckResult FileFailure(std::int32_t code, const QString& path) {
-  return {code, nullptr, nullptr, path};
+  return {code, nullptr, nullptr, path, {}};
 }
 
 // The code of a picture or GIF page's file, with the file.
@@ -113,7 +114,7 @@ SendCheckResult CheckAreaFiles(const AreaRecord& area) {
 
 SendCheckResult CheckProgram(const ProgramSendItem& item, bool filesOnly) {
   const std::vector<AreaRecord*>& areas = item.Areas;
-  if (areas.empty() && !filesOnly) return {kSendCheckEmptyProgram, item.Program, nullptr, {}};
+  if (areas.empty() && !filesOnly) return {kSendCheckEmptyProgram, item.Program, nullptr, {}, {}};
   for (auto a = areas.begin(); a != areas.end(); ++a) {
     SendCheckResult result;
     if (!filesOnly &&
@@ -134,7 +135,7 @@ SendCheckResult CheckProgram(const ProgramSendItem& item, bool filesOnly) {
 }
 
 SendCheckResult CheckJob(const ScreenSendJob& job, bool filesOnly) {
-  if (job.Programs.empty() && !filesOnly) return {kSendCheckNoProgram, nullptr, nullptr, {}};
+  if (job.Programs.empty() && !filesOnly) return {kSendCheckNoProgram, nullptr, nullptr, {}, {}};
   for (const ProgramSendItem& item : job.Programs) {
     if (SendCheckResult result = CheckProgram(item, filesOnly); result.code != kSendCheckOk) {
       return result;
@@ -149,6 +150,7 @@ int CheckTextKey(std::int32_t check) {
     case kSendCheckNoItems: return 1064;
     case kSendCheckNoProgram: return 1065;
     case kSendCheckEmptyProgram: return 1066;
+    case kSendCheckNotRecorded: return kNotRecordedKey;
     default: return kFirstFileCheckKey + (kSendCheckFileUnreadable - check);
   }
 }
@@ -174,11 +176,12 @@ SendCheckResult CheckPageFiles(const ScreenSendJob& job) { return CheckJob(job, 
 
 QString SendCheckMessage(const ScreenSendJob& job, const SendCheckResult& result) {
   QString text = ReadLangText(lang_section::IDD_QUENDRA_DIALOG, CheckTextKey(result.code));
-  if (result.code > kSendCheckFileUnreadable) return text;  // not about a page file
+  // Not about a page file or an item.
+  if (result.code > kSendCheckFileUnreadable && result.code != kSendCheckNotRecorded) return text;
   const QString screen = job.Screen ? ReadBoundedText(job.Screen->LedName) : QString();
   const QString program = result.program ? ReadBoundedText(result.program->ProgramName) : QString();
   const QString area = result.area ? ReadBoundedText(result.area->AreaName) : QString();
   const QString where = ReadLangText(lang_section::IDD_QUENDRA_DIALOG, kWhereKey);
-  return text + u'\n' + FormatLangText(where, {screen, program, area}) + u'\n' +
-         ShownFileName(result.file);
+  const QString what = result.file.isEmpty() ? result.words : ShownFileName(result.file);
+  return text + u'\n' + FormatLangText(where, {screen, program, area}) + u'\n' + what;
 }

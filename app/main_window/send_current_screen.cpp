@@ -32,7 +32,12 @@ void CQuendraDlg::SendCurrentScreen() {
   // card: the preview would render the same frame files again if it could play.
   const WidgetsDisabled preview({previewFrame_.get()});
   std::int32_t refusal = KQ_OK;
-  const OwnedProgramSet set = PrepareScreenProgram(job, &refusal);
+  SendCheckResult notRecorded;
+  const OwnedProgramSet set = PrepareScreenProgram(job, &refusal, &notRecorded);
+  if (notRecorded.code != kSendCheckOk) {
+    hooks_.ask(SendCheckMessage(job, notRecorded), kStyleError);
+    return;
+  }
 
   CommInfo info = CardLinkOf(*screen);
   info.NotifyWindow = Handle();

@@ -1,15 +1,15 @@
 #include "app/prerender/flash_converter.h"
 
-#include <algorithm>
-#include <limits>
+#include <QRegularExpression>
+
 #include <variant>
 
-#include "controls/dialogs/busy_screen.h"
 #include "model/common/bounded_text.h"
 #include "model/project/content_size.h"
 #include "model/settings/fixed_texts.h"
 #include "model/settings/lang_sections.h"
 #include "platform/blocking_call.h"
+#include "render/flash/flash_background.h"
 #include "render/flash/flash_text_call.h"
 #include "render/frame/pak_freshness.h"
 
@@ -28,28 +28,24 @@ bool MustRecord(std::int32_t flag, const char16_t (&guid)[kNameCapacity], Conten
          IsPakOutdated(ReadBoundedText(guid), size.width, size.height, kRecordedBackColor) != 0;
 }
 
-// Deletes the recorders that are done, clearing the flag of each complete recording's
-// item; answers how many were deleted.
-template <typename List, typename Flag>
-int DeleteFinished(List& recorders, Flag flagOf) {
-  int deleted = 0;
-  for (auto entry = recorders.begin(); entry != recorders.end();) {
-    if (!entry->recorder->IsDone()) {
-      ++entry;
-      continue;
-    }
-    if (!entry->recorder->RecordFailed()) flagOf(*entry->item) = 0;
-    entry = recorders.erase(entry);
-    ++deleted;
-  }
-  return deleted;
+// The words of a flash-word item as a message names them: their first line, cut
+// short.
+QString ShortWords(const QString& words) {
+  constexpr int kShownCharacters = 40;
+  const QString line = words.section(QRegularExpression(QStringLiteral("[\\r\\n]")), 0, 0);
+  return line.size() > kShownCharacters ? line.left(kShownCharacters) + QStringLiteral("...")
+                                        : line;
 }
 
 }  // namespace
 
-CFlashConverter::CFlashConverter(const PlayClock& clock) : clock_(clock) {}
+CFlashConverter::CFlashConverter() = default;
 
-CFlashConverter::~CFlashConverter() = default;
+// The recorders go before the busy window, which gives the main window back.
+CFlashConverter::~CFlashConverter() {
+  textRecorders_.clear();
+  backgroundRecorders_.clear();
+}
 
 int CFlashConverter::PrepareScreen(const ScreenSendJob& job) {
   CollectScreen(job);
@@ -60,18 +56,20 @@ int CFlashConverter::PrepareScreen(const ScreenSendJob& job) {
 void CFlashConverter::CollectScreen(const ScreenSendJob& job) {
   for (const ProgramSendItem& program : job.Programs) {
     for (AreaRecord* area : program.Areas) {
-      if (area != nullptr) CollectArea(*area);
+      if (area != nullptr) CollectArea(job, program.Program, *area);
     }
   }
 }
 
-void CFlashConverter::CollectArea(AreaRecord& area) {
+void CFlashConverter::CollectArea(const ScreenSendJob& job, const ProgramRecord* program,
+                                  AreaRecord& area) {
   const ContentSize size = AreaContentSize(area);
+  const Place place{&job, program, &area, size.width, size.height};
   auto* words = std::get_if<std::vector<FlashWordItem>>(&area.Kind);
   if (area.AreaType == kFlashWordArea && words != nullptr) {
     for (FlashWordItem& word : *words) {
       if (MustRecord(word.IsChanged, word.guid, size) && TakeName(word.guid)) {
-        flashItems_.push_back({&word, size.width, size.height});
+        flashItems_.push_back({&word, place});
       }
     }
   }
@@ -79,7 +77,7 @@ void CFlashConverter::CollectArea(AreaRecord& area) {
   for (BackgroundItem& background : area.Backgrounds) {
     if (background.FileType == kFlashBackground &&
         MustRecord(background.RenderFlag, background.guid, size) && TakeName(background.guid)) {
-      backgrounds_.push_back({&background, size.width, size.height});
+      backgrounds_.push_back({&background, place});
     }
   }
 }
@@ -92,66 +90,107 @@ bool CFlashConverter::TakeName(const char16_t* guid) {
 }
 
 void CFlashConverter::StartRecorders() {
-  for (const auto& entry : flashItems_) StartText(entry);
-  for (const auto& entry : backgrounds_) StartBackground(entry);
+  const auto flashItems = std::move(flashItems_);
+  const auto backgrounds = std::move(backgrounds_);
   flashItems_.clear();
   backgrounds_.clear();
+  if (flashItems.empty() && backgrounds.empty()) return;
+  // A player takes seconds to start; the window thread dispatches meanwhile.
+  if (!busy_) busy_.emplace(ReadLangTextOrFixed(lang_section::PUBLIC, kConvertingText));
+  starting_ = static_cast<int>(flashItems.size() + backgrounds.size());
+  for (const auto& entry : flashItems) {
+    StartText(entry);
+    --starting_;
+  }
+  for (const auto& entry : backgrounds) {
+    StartBackground(entry);
+    --starting_;
+  }
 }
 
 void CFlashConverter::StartText(const Collected<FlashWordItem>& entry) {
   const FlashWordItem& word = *entry.item;
-  auto recorder = std::make_unique<CSwfDialog>(clock_);
+  auto recorder = std::make_unique<CSwfDialog>();
   FlashTextRecord record;
   record.playStyle = word.PlayStyle;
   record.outputName = ReadBoundedText(word.guid);
   record.text = word.ShowStr;
-  record.width = entry.width;
-  record.height = entry.height;
+  record.width = entry.place.width;
+  record.height = entry.place.height;
   record.record = 1;
-  if (recorder->RenderFlashText(FlashWordStyleOf(word), record) == 0) return;
-  const std::int64_t limitMs =
-      std::int64_t{kFlashWordRecordLimitMs} * (std::int64_t{recorder->LineCount()} + 1);
-  longestLimitMs_ = std::max(longestLimitMs_, limitMs);
-  textRecorders_.push_back({std::move(recorder), entry.item});
+  if (recorder->RenderFlashText(FlashWordStyleOf(word), record) == 0) {
+    return NoteFailure(entry.place, word);
+  }
+  textRecorders_.push_back({std::move(recorder), entry.item, entry.place});
   ++running_;
 }
 
 void CFlashConverter::StartBackground(const Collected<BackgroundItem>& entry) {
   const BackgroundItem& background = *entry.item;
-  auto recorder = std::make_unique<CBackSwfImage>(clock_);
-  if (recorder->Load(background.BackVaule, entry.width, entry.height, 1,
+  auto recorder = std::make_unique<CBackSwfImage>();
+  if (recorder->Load(background.BackVaule, entry.place.width, entry.place.height, 1,
                      ReadBoundedText(background.guid)) == 0) {
-    return;
+    return NoteFailure(entry.place, background);
   }
-  longestLimitMs_ = std::max(longestLimitMs_, std::int64_t{kFlashRecordLimitMs});
-  backgroundRecorders_.push_back({std::move(recorder), entry.item});
+  backgroundRecorders_.push_back({std::move(recorder), entry.item, entry.place});
   ++running_;
 }
 
+template <typename List, typename Flag>
+int CFlashConverter::DeleteFinished(List& recorders, Flag flagOf) {
+  // Taken out of the list before they are deleted: a deletion may dispatch messages.
+  List finished;
+  for (auto entry = recorders.begin(); entry != recorders.end();) {
+    if (!entry->recorder->IsDone()) {
+      ++entry;
+      continue;
+    }
+    finished.push_back(std::move(*entry));
+    entry = recorders.erase(entry);
+  }
+  for (const auto& entry : finished) {
+    if (entry.recorder->RecordFailed()) {
+      NoteFailure(entry.place, *entry.item);
+    } else {
+      flagOf(*entry.item) = 0;
+    }
+  }
+  return static_cast<int>(finished.size());
+}
+
 void CFlashConverter::CollectFinished() {
+  if (collecting_) return;
+  collecting_ = true;
   running_ -= DeleteFinished(textRecorders_,
                              [](FlashWordItem& word) -> std::int32_t& { return word.IsChanged; });
   running_ -= DeleteFinished(backgroundRecorders_, [](BackgroundItem& background) -> std::int32_t& {
     return background.RenderFlag;
   });
+  collecting_ = false;
+}
+
+void CFlashConverter::NoteFailure(const Place& place, const FlashWordItem& word) {
+  const QString words = QStringLiteral("\"%1\"").arg(ShortWords(word.ShowStr));
+  failures_.push_back({place.job, {kSendCheckNotRecorded, place.program, place.area, {}, words}});
+}
+
+void CFlashConverter::NoteFailure(const Place& place, const BackgroundItem& background) {
+  const QString movie = FlashBackgroundSourcePath(background.BackVaule);
+  failures_.push_back({place.job, {kSendCheckNotRecorded, place.program, place.area, movie, {}}});
+}
+
+std::optional<CFlashConverter::Failure> CFlashConverter::FirstFailure() const {
+  if (failures_.empty()) return std::nullopt;
+  return failures_.front();
 }
 
 int CFlashConverter::WaitUntilDone() {
-  if (running_ == 0) return 1;
-  const BusyScreen busy(ReadLangTextOrFixed(lang_section::PUBLIC, kConvertingText));
-  const std::uint32_t beganMs = clock_.TickMs();
-  const std::int64_t backstopMs = longestLimitMs_ + kFlashWaitMarginMs;
-  // The recorders' timers wake the wait; its own timeout wakes it at the backstop,
-  // should none tick by then.
-  static_cast<void>(WaitDispatchingUntil(
-      [&] {
-        CollectFinished();
-        return running_ == 0 || clock_.ElapsedMs(beganMs) >= backstopMs;
-      },
-      static_cast<int>(std::min<std::int64_t>(backstopMs, std::numeric_limits<int>::max()))));
-  // Past the backstop: what still runs is dropped, with its partial frame file.
-  textRecorders_.clear();
-  backgroundRecorders_.clear();
-  running_ = 0;
+  // The wait may be asked from a nested wait (a player's start dispatches messages);
+  // it ends once nothing is being started and no recorder runs.
+  static_cast<void>(WaitDispatchingUntil([&] {
+    CollectFinished();
+    return running_ == 0 && starting_ == 0;
+  }));
+  busy_.reset();
   return 1;
 }

@@ -7,35 +7,34 @@
 //
 // The calling order is: construct; CollectScreen for each job (or PrepareScreen for
 // one); StartRecorders once; WaitUntilDone; destroy. Only then are the programs
-// built from the frame files.
+// built from the frame files, and only when FirstFailure shows none.
 //
-// The recorders advance on their own timers while the wait dispatches the GUI
-// thread's messages (WaitDispatchingUntil), with the main window disabled and the
-// busy window over it; it looks at them whenever the thread has dispatched what was
-// waiting. A completed recording clears its item's flag; a failed one leaves it set.
-// Each recorder ends by its own time limit; as a backstop the wait ends at the
-// longest limit plus kFlashWaitMarginMs after it began and drops what still runs
-// (their partial frame files are discarded). GUI thread only.
+// Each recorder runs its movie on a recording host, whose movie moves on only as it is
+// captured, so the recordings are whole however many run at once and however busy the
+// machine is. Starting the players and recording dispatch the GUI thread's messages,
+// with the main window disabled and the busy window over it from StartRecorders to the
+// end of WaitUntilDone. A completed recording clears its item's flag; an item that
+// could not be recorded (no player, no template, a movie refused, a capture missing,
+// a recording past its limit) keeps it and is reported by FirstFailure. GUI thread
+// only.
 
 #include <QSet>
 #include <QString>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "app/builder/send_checks.h"
+#include "controls/dialogs/busy_screen.h"
 #include "model/project/send_job.h"
-#include "render/common/play_clock.h"
 #include "render/flash/back_swf_image.h"
 #include "render/flash/swf_dialog.h"
 
-// The wait's backstop beyond the longest limit of its recorders.
-constexpr std::uint32_t kFlashWaitMarginMs = 10000;
-
 class CFlashConverter {
  public:
-  // clock times the recorders and the wait's backstop; it must outlive the converter.
-  explicit CFlashConverter(const PlayClock& clock = SystemPlayClock());
+  CFlashConverter();
   // Deletes the recorders still held (their partial frame files are discarded).
   ~CFlashConverter();
   CFlashConverter(const CFlashConverter&) = delete;
@@ -45,48 +44,70 @@ class CFlashConverter {
   int PrepareScreen(const ScreenSendJob& job);
   // Adds the job's flash content to record, at each area's content size, to what
   // earlier calls collected. Content already collected (the same frame file) is
-  // not added again.
+  // not added again. The job must outlive the converter.
   void CollectScreen(const ScreenSendJob& job);
-  // Starts one recorder for each item collected so far and empties the collection.
-  // A recorder that cannot start (no player, no template, no usable name) is deleted
-  // at once and does not count as running.
+  // Starts one recorder for each item collected so far and empties the collection;
+  // when there is any, the main window is disabled and the busy window shown first,
+  // until WaitUntilDone ends. A recorder that cannot start is deleted at once, does
+  // not count as running, and its item is a failure.
   void StartRecorders();
   // Returns 1 once no recorder runs: at once when none does; else after dispatching
-  // messages, with the main window disabled and the busy window shown, until each
-  // recorder has ended or the backstop has passed. The main window is enabled and
-  // activated again on every path.
+  // messages until each recorder has ended. The main window is enabled and activated
+  // again on every path.
   int WaitUntilDone();
 
   // Recorders started and not yet seen done.
   int Running() const { return running_; }
+  // The first item that could not be recorded, with its job, as the send check
+  // kSendCheckNotRecorded names it; nothing when every item was recorded.
+  struct Failure {
+    const ScreenSendJob* job;
+    SendCheckResult place;
+  };
+  std::optional<Failure> FirstFailure() const;
 
  private:
+  // Where collected content is: its job, program and area, and its size.
+  struct Place {
+    const ScreenSendJob* job;
+    const ProgramRecord* program;
+    const AreaRecord* area;
+    int width;
+    int height;
+  };
   template <typename Item>
   struct Collected {
     Item* item;
-    int width;
-    int height;
+    Place place;
   };
   template <typename Item, typename Recorder>
   struct Started {
     std::unique_ptr<Recorder> recorder;
     Item* item;
+    Place place;
   };
 
-  void CollectArea(AreaRecord& area);
+  void CollectArea(const ScreenSendJob& job, const ProgramRecord* program, AreaRecord& area);
   [[nodiscard]] bool TakeName(const char16_t* guid);
   void StartText(const Collected<FlashWordItem>& entry);
   void StartBackground(const Collected<BackgroundItem>& entry);
-  // Deletes the recorders that are done and clears the flags of complete ones.
+  // Deletes the recorders that are done, clears the flags of complete ones and notes
+  // the failed ones.
   void CollectFinished();
+  template <typename List, typename Flag>
+  int DeleteFinished(List& recorders, Flag flagOf);
+  void NoteFailure(const Place& place, const FlashWordItem& word);
+  void NoteFailure(const Place& place, const BackgroundItem& background);
 
   std::vector<Collected<FlashWordItem>> flashItems_;
   std::vector<Collected<BackgroundItem>> backgrounds_;
   std::vector<Started<FlashWordItem, CSwfDialog>> textRecorders_;
   std::vector<Started<BackgroundItem, CBackSwfImage>> backgroundRecorders_;
   int running_ = 0;
+  int starting_ = 0;         // recorders being started (their starts dispatch messages)
+  bool collecting_ = false;  // CollectFinished is under way
 
-  const PlayClock& clock_;
-  QSet<QString> names_;              // frame files collected, so none is recorded twice
-  std::int64_t longestLimitMs_ = 0;  // the longest limit of the recorders started
+  QSet<QString> names_;  // frame files collected, so none is recorded twice
+  std::vector<Failure> failures_;
+  std::optional<BusyScreen> busy_;  // from StartRecorders to the end of WaitUntilDone
 };

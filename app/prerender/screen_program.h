@@ -6,8 +6,12 @@
 #include <cstdint>
 
 #include "app/builder/program_builder.h"
+#include "app/builder/send_checks.h"
 
 // RerenderScreenContent, the flash recording of CFlashConverter, then
-// BuildScreenProgram with mode 0; firstRefusal as BuildScreenProgram gives it.
+// BuildScreenProgram with mode 0; firstRefusal as BuildScreenProgram gives it. When
+// flash content could not be recorded nothing is built: null, and notRecorded (a
+// kSendCheckNotRecorded check) names the first such item.
 [[nodiscard]] OwnedProgramSet PrepareScreenProgram(const ScreenSendJob& job,
-                                                   std::int32_t* firstRefusal = nullptr);
+                                                   std::int32_t* firstRefusal = nullptr,
+                                                   SendCheckResult* notRecorded = nullptr);

@@ -293,6 +293,13 @@ void CSendDialog::OnSend() {
   for (const ScreenSendJob& job : jobs) converter.CollectScreen(job);
   converter.StartRecorders();
   static_cast<void>(converter.WaitUntilDone());  // always 1
+  // Flash content not recorded whole would reach the cards cut short: nothing is sent.
+  if (const auto failure = converter.FirstFailure()) {
+    CStyleMessageDialog box(SendCheckMessage(*failure->job, failure->place), kErrorStyle, this);
+    static_cast<void>(runDialog_(box));
+    EnableCommands(true);
+    return;
+  }
 
   // A row whose set could not be made shows that at once and is not sent.
   std::vector<OwnedProgramSet> sets;

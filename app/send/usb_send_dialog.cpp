@@ -225,7 +225,13 @@ void CUsbSendDialog::OnExport() {
 std::int32_t CUsbSendDialog::WriteToDrive(const QString& root, ScreenSendJob& job) {
   try {
     std::int32_t refusal = KQ_OK;
-    const OwnedProgramSet set = PrepareScreenProgram(job, &refusal);
+    SendCheckResult notRecorded;
+    const OwnedProgramSet set = PrepareScreenProgram(job, &refusal, &notRecorded);
+    // Flash content not recorded whole: nothing is written, and the user is told what.
+    if (notRecorded.code != kSendCheckOk) {
+      ask_(SendCheckMessage(job, notRecorded), kStyleError);
+      return KQ_ERR_BAD_HANDLE;
+    }
 
     CommInfo info{};
     info.SendType = KQ_SEND_USB;

@@ -19,8 +19,9 @@ enum class Kind : quint8 {
   // Requests, program to helper.
   Size = 1,   // qint32 width, height: the control's size; answered once the player is ready
   Load,       // QString path, quint32 background (kMovieBackground: the movie's own),
-              // qint32 scale mode, bool menu, bool loop: load and play; answered when
-              // the movie plays or has failed
+              // qint32 scale mode, bool menu, bool loop, bool stepped: load and play;
+              // answered when the movie plays (stepped: its first frame is drawn) or has
+              // failed. A stepped movie's time moves only by Step.
   SetLoop,    // bool loop
   Play,       // resume the movie
   Stop,       // pause the movie
@@ -28,6 +29,8 @@ enum class Kind : quint8 {
   Call,       // QString invoke request: answered with the reply text
   Capture,    // qint32 width, height: answered with the picture's RGB32 bytes
   Unload,     // close the movie; the helper waits for the next one
+  Step,       // qint32 ms, width, height: a stepped movie moves on by ms; answered with
+              // the RGB32 bytes of the picture it then draws
   // Messages, helper to program.
   Reply = 100,  // bool ok, then the fields of the request's answer
   FlashCall,    // QString request: the movie called out to its container

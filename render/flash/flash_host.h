@@ -51,6 +51,21 @@ class FlashHost {
   // that no caller need guess the first paint from a pixel's colour.
   virtual bool CapturesOnlyPaintedFrames() const { return false; }
 
+  // Receives the end of a CaptureAfter: whether the picture was printed.
+  using CapturedHandler = std::function<void(bool captured)>;
+  // A recording host, set before Create: its movies run on a clock that only
+  // CaptureAfter moves, so that a recording misses no frame however late its captures
+  // come, and its calls keep the thread's messages dispatched while they wait.
+  virtual void SetRecording(bool) {}
+  // Moves a recording host's movie on by ms and prints the picture it then shows into
+  // picture, as Capture does, then calls captured on the GUI thread, perhaps before
+  // this returns. picture must stay until then; a host destroyed before drops the
+  // call. A host that is not recording captures what it shows now, at once.
+  virtual void CaptureAfter(int ms, QImage& picture, CapturedHandler captured) {
+    static_cast<void>(ms);
+    captured(Capture(picture));
+  }
+
   // Where the FlashCall events go from now on (an empty handler drops them).
   void SetFlashCallHandler(FlashCallHandler handler) { flashCall_ = std::move(handler); }
 

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QPointer>
@@ -27,9 +28,21 @@ constexpr int kStartLimitMs = 30000;
 // Loads are limited by the helper itself; this covers the way there and back.
 constexpr int kLoadReplyLimitMs = kFlashLoadLimitMs + 5000;
 constexpr int kCallLimitMs = 5000;
+// A step waits for the helper's next frame: generous, for a busy machine.
+constexpr int kStepReplyLimitMs = 15000;
 constexpr int kEndLimitMs = 3000;
 // The helper's exit code when it could not be cut off from the network.
 constexpr int kNoConfinementExit = 125;
+
+// The fields of a reply that succeeded.
+std::optional<QByteArray> ReplyFields(const QByteArray& reply) {
+  QDataStream in(reply);
+  flash_helper::PrepareStream(in);
+  bool ok = false;
+  in >> ok;
+  if (!ok || in.status() != QDataStream::Ok) return std::nullopt;
+  return reply.mid(1);
+}
 
 template <typename... Fields>
 QByteArray Request(Kind kind, const Fields&... fields) {
@@ -60,8 +73,18 @@ class FlashHelper : public QObject {
 
   bool Start(const FlashHelperFiles& files);
   // Sends a request and waits up to limitMs for its reply; the reply's fields when it
-  // succeeded. A helper that does not answer in time is ended.
+  // succeeded. A helper that does not answer in time is ended. With dispatching set
+  // the thread's messages (not the user's input) are dispatched while it waits; a call
+  // made meanwhile to the same helper fails at once.
   std::optional<QByteArray> Call(const QByteArray& request, int limitMs);
+  // Sends a request and returns; the reply's fields (or nothing, as for Call) go to
+  // answer on the GUI thread when they come, or at once when the request cannot go.
+  // One such call at a time; a Call meanwhile first waits for its reply.
+  using Answer = std::function<void(std::optional<QByteArray>)>;
+  void CallAsync(const QByteArray& request, int limitMs, Answer answer);
+  // The answer of the call under way is dropped (its reply is still taken).
+  void DropAnswer() { answer_ = nullptr; }
+  void SetDispatching(bool dispatching) { dispatching_ = dispatching; }
   bool Broken() const { return broken_; }
   // FlashCall events go to handler from now on, on the GUI thread.
   void SetEventHandler(std::function<void(const QString&)> handler) {
@@ -85,6 +108,13 @@ class FlashHelper : public QObject {
   // Takes the whole messages received so far: replies into replies_, events queued.
   void ReadMessages();
   void DeliverEvents();
+  void OnReadable();
+  // Waits up to limitMs until replies_ holds count replies.
+  void AwaitReplies(std::size_t count, int limitMs);
+  // Hands the first reply to the asynchronous call under way, or nothing once the
+  // helper is broken.
+  void AnswerAsync();
+  void FailAsync();
 
   QProcess process_;
   QLocalSocket socket_;
@@ -92,7 +122,14 @@ class FlashHelper : public QObject {
   std::deque<QByteArray> replies_;
   std::deque<QString> events_;
   std::function<void(const QString&)> onFlashCall_;
+  void AwaitRepliesDispatching(std::size_t count, int limitMs);
+  void AwaitRepliesBlocking(std::size_t count, int limitMs);
+
+  bool asyncPending_ = false;  // an asynchronous call awaits its reply
+  Answer answer_;
+  QTimer asyncLimit_;
   bool inCall_ = false;
+  bool dispatching_ = false;
   bool broken_ = true;
   QTimer idle_;
 };
@@ -111,26 +148,44 @@ bool FlashHelper::Start(const FlashHelperFiles& files) {
   });
   process_.setStandardOutputFile(QProcess::nullDevice());
   process_.setStandardErrorFile(QProcess::nullDevice());
+  // The start is not waited for: a helper that fails to start closes its end of the
+  // socket, and the first call fails.
   process_.start(files.program, {QString::number(theirs), files.ruffleDir});
   ::close(theirs);
   if (!socket_.setSocketDescriptor(ends[0])) {
     ::close(ends[0]);
     return false;
   }
-  if (!process_.waitForStarted(kStartLimitMs)) return false;
+  if (process_.state() == QProcess::NotRunning) return false;
   broken_ = false;
   idle_.setSingleShot(true);
   connect(&idle_, &QTimer::timeout, this, [this] {
     if (IdleHelper() == this) IdleHelper() = nullptr;  // no host takes it any more
     deleteLater();
   });
-  connect(&socket_, &QLocalSocket::readyRead, this, [this] {
-    if (inCall_) return;
-    ReadMessages();
-    DeliverEvents();
+  connect(&socket_, &QLocalSocket::readyRead, this, &FlashHelper::OnReadable);
+  connect(&process_, &QProcess::finished, this, [this] {
+    broken_ = true;
+    FailAsync();
   });
-  connect(&process_, &QProcess::finished, this, [this] { broken_ = true; });
+  connect(&process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+    if (error != QProcess::FailedToStart) return;
+    broken_ = true;
+    FailAsync();
+  });
+  asyncLimit_.setSingleShot(true);
+  connect(&asyncLimit_, &QTimer::timeout, this, [this] {
+    End();
+    FailAsync();
+  });
   return true;
+}
+
+void FlashHelper::OnReadable() {
+  if (inCall_) return;
+  ReadMessages();
+  DeliverEvents();
+  AnswerAsync();
 }
 
 void FlashHelper::End() {
@@ -173,17 +228,89 @@ void FlashHelper::DeliverEvents() {
   }
 }
 
-std::optional<QByteArray> FlashHelper::Call(const QByteArray& request, int limitMs) {
-  if (broken_) return std::nullopt;
-  inCall_ = true;
-  socket_.write(flash_helper::Frame(request));
+void FlashHelper::AwaitRepliesBlocking(std::size_t count, int limitMs) {
   const QDeadlineTimer deadline(limitMs);
-  while (replies_.empty() && !broken_ && !deadline.hasExpired()) {
+  while (replies_.size() < count && !broken_ && !deadline.hasExpired()) {
     socket_.flush();
     if (socket_.state() != QLocalSocket::ConnectedState) break;
     if (socket_.bytesAvailable() > 0 || socket_.waitForReadyRead(deadline.remainingTime())) {
       ReadMessages();
     }
+  }
+}
+
+void FlashHelper::AwaitRepliesDispatching(std::size_t count, int limitMs) {
+  socket_.flush();
+  if (socket_.bytesAvailable() > 0) ReadMessages();
+  if (replies_.size() >= count || broken_) return;
+  QEventLoop loop;
+  const auto check = [&] {
+    if (socket_.bytesAvailable() > 0) ReadMessages();
+    if (replies_.size() >= count || broken_ || socket_.state() != QLocalSocket::ConnectedState) {
+      loop.quit();
+    }
+  };
+  connect(&socket_, &QLocalSocket::readyRead, &loop, check);
+  connect(&socket_, &QLocalSocket::disconnected, &loop, &QEventLoop::quit);
+  connect(&process_, &QProcess::finished, &loop, &QEventLoop::quit);
+  connect(&process_, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
+  QTimer::singleShot(limitMs, &loop, &QEventLoop::quit);
+  loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+void FlashHelper::AwaitReplies(std::size_t count, int limitMs) {
+  if (dispatching_) {
+    AwaitRepliesDispatching(count, limitMs);
+  } else {
+    AwaitRepliesBlocking(count, limitMs);
+  }
+}
+
+void FlashHelper::CallAsync(const QByteArray& request, int limitMs, Answer answer) {
+  if (broken_ || inCall_ || asyncPending_) return answer(std::nullopt);
+  socket_.write(flash_helper::Frame(request));
+  socket_.flush();
+  asyncPending_ = true;
+  answer_ = std::move(answer);
+  asyncLimit_.start(limitMs);
+}
+
+void FlashHelper::AnswerAsync() {
+  if (!asyncPending_) return;
+  if (replies_.empty()) {
+    if (broken_) FailAsync();
+    return;
+  }
+  QByteArray reply = replies_.front();
+  replies_.pop_front();
+  asyncPending_ = false;
+  asyncLimit_.stop();
+  const Answer answer = std::move(answer_);
+  answer_ = nullptr;
+  if (answer) answer(ReplyFields(reply));
+}
+
+void FlashHelper::FailAsync() {
+  if (!asyncPending_) return;
+  asyncPending_ = false;
+  asyncLimit_.stop();
+  const Answer answer = std::move(answer_);
+  answer_ = nullptr;
+  if (answer) answer(std::nullopt);
+}
+
+std::optional<QByteArray> FlashHelper::Call(const QByteArray& request, int limitMs) {
+  if (broken_ || inCall_) return std::nullopt;
+  inCall_ = true;
+  // The reply of an asynchronous call under way comes first.
+  if (asyncPending_) {
+    AwaitReplies(1, limitMs);
+    AnswerAsync();
+    FailAsync();  // its reply did not come: the helper has been ended
+  }
+  if (!broken_) {
+    socket_.write(flash_helper::Frame(request));
+    AwaitReplies(1, limitMs);
   }
   inCall_ = false;
   if (!events_.empty()) {
@@ -193,14 +320,9 @@ std::optional<QByteArray> FlashHelper::Call(const QByteArray& request, int limit
     End();
     return std::nullopt;
   }
-  QByteArray reply = replies_.front();
+  const QByteArray reply = replies_.front();
   replies_.pop_front();
-  QDataStream in(reply);
-  flash_helper::PrepareStream(in);
-  bool ok = false;
-  in >> ok;
-  if (!ok || in.status() != QDataStream::Ok) return std::nullopt;
-  return reply.mid(1);
+  return ReplyFields(reply);
 }
 
 namespace {
@@ -248,6 +370,9 @@ ProcessFlashHost::ProcessFlashHost(FlashHelperFiles files) : files_(std::move(fi
 ProcessFlashHost::~ProcessFlashHost() {
   if (helper_ == nullptr) return;
   helper_->SetEventHandler({});
+  helper_->DropAnswer();
+  // Its owner goes: the helper no longer dispatches while it waits.
+  helper_->SetDispatching(false);
   if (helper_->Call(Request(Kind::Unload), kCallLimitMs)) ParkHelper(std::move(helper_));
 }
 
@@ -262,6 +387,7 @@ bool ProcessFlashHost::Create(const PixelRect&, QSize controlSize) {
       return false;
     }
   }
+  helper_->SetDispatching(recording_);
   helper_->SetEventHandler([this](const QString& request) { DeliverFlashCall(request); });
   const auto ready =
       helper_->Call(Request(Kind::Size, qint32{controlSize.width()}, qint32{controlSize.height()}),
@@ -273,7 +399,8 @@ bool ProcessFlashHost::Create(const PixelRect&, QSize controlSize) {
 bool ProcessFlashHost::Load() {
   if (helper_ == nullptr || movie_.isEmpty()) return false;
   return helper_
-      ->Call(Request(Kind::Load, movie_, quint32{background_}, qint32{scaleMode_}, menu_, loop_),
+      ->Call(Request(Kind::Load, movie_, quint32{background_}, qint32{scaleMode_}, menu_, loop_,
+                     recording_),
              kLoadReplyLimitMs)
       .has_value();
 }
@@ -341,8 +468,24 @@ std::optional<QString> ProcessFlashHost::CallFunction(const QString& request) {
 
 bool ProcessFlashHost::Capture(QImage& picture) {
   if (helper_ == nullptr || picture.isNull()) return false;
-  const auto reply = helper_->Call(
-      Request(Kind::Capture, qint32{picture.width()}, qint32{picture.height()}), kCallLimitMs);
+  return ReadPicture(
+      helper_->Call(Request(Kind::Capture, qint32{picture.width()}, qint32{picture.height()}),
+                    kCallLimitMs),
+      picture);
+}
+
+void ProcessFlashHost::CaptureAfter(int ms, QImage& picture, CapturedHandler captured) {
+  if (!recording_) return captured(Capture(picture));
+  if (helper_ == nullptr || picture.isNull()) return captured(false);
+  helper_->CallAsync(
+      Request(Kind::Step, qint32{ms}, qint32{picture.width()}, qint32{picture.height()}),
+      kStepReplyLimitMs,
+      [&picture, captured = std::move(captured)](const std::optional<QByteArray>& reply) {
+        captured(ReadPicture(reply, picture));
+      });
+}
+
+bool ProcessFlashHost::ReadPicture(const std::optional<QByteArray>& reply, QImage& picture) {
   if (!reply) return false;
   QDataStream in(*reply);
   flash_helper::PrepareStream(in);

@@ -60,12 +60,16 @@ class ProcessFlashHost final : public FlashHost {
   bool IsPlaying() override;
   std::optional<QString> CallFunction(const QString& request) override;
   bool Capture(QImage& picture) override;
+  void CaptureAfter(int ms, QImage& picture, CapturedHandler captured) override;
+  void SetRecording(bool recording) override { recording_ = recording; }
   // The helper answers a load only once the movie's first picture is in its window.
   bool CapturesOnlyPaintedFrames() const override { return true; }
 
  private:
   // Loads the movie with the settings as they stand.
   bool Load();
+  // The picture of a Capture or Step reply into picture; false when there is none.
+  static bool ReadPicture(const std::optional<QByteArray>& reply, QImage& picture);
 
   FlashHelperFiles files_;
   std::unique_ptr<FlashHelper> helper_;
@@ -74,4 +78,5 @@ class ProcessFlashHost final : public FlashHost {
   int scaleMode_ = 0;
   std::uint32_t background_ = 0xFFFFFFFF;  // the movie's own
   bool menu_ = true;
+  bool recording_ = false;
 };

@@ -1,7 +1,8 @@
 #include "render/flash/shockwave_flash.h"
 
-bool CShockwaveFlash::Create(const PixelRect& windowRect, QSize controlSize) {
+bool CShockwaveFlash::Create(const PixelRect& windowRect, QSize controlSize, bool recording) {
   host_ = MakeFlashHost();
+  host_->SetRecording(recording);
   if (!host_->Create(windowRect, controlSize)) host_.reset();
   return host_ != nullptr;
 }
@@ -30,6 +31,11 @@ std::optional<QString> CShockwaveFlash::CallFunction(const QString& request) {
 }
 
 bool CShockwaveFlash::Capture(QImage& picture) { return host_ && host_->Capture(picture); }
+
+void CShockwaveFlash::CaptureAfter(int ms, QImage& picture, FlashHost::CapturedHandler captured) {
+  if (!host_) return captured(false);
+  host_->CaptureAfter(ms, picture, std::move(captured));
+}
 
 void CShockwaveFlash::SetFlashCallHandler(FlashHost::FlashCallHandler handler) {
   if (host_) host_->SetFlashCallHandler(std::move(handler));

@@ -34,7 +34,8 @@ constexpr int kFlashScaleExactFit = 2;
 class CShockwaveFlash {
  public:
   // Makes a host and its window; false (and no host held) when no player can be made.
-  [[nodiscard]] bool Create(const PixelRect& windowRect, QSize controlSize);
+  // A recording host's movies move only by CaptureAfter (FlashHost::SetRecording).
+  [[nodiscard]] bool Create(const PixelRect& windowRect, QSize controlSize, bool recording = false);
   void Destroy() { host_.reset(); }
   bool IsCreated() const { return host_ != nullptr; }
 
@@ -48,6 +49,7 @@ class CShockwaveFlash {
   bool IsPlaying();
   std::optional<QString> CallFunction(const QString& request);
   [[nodiscard]] bool Capture(QImage& picture);
+  void CaptureAfter(int ms, QImage& picture, FlashHost::CapturedHandler captured);
   bool CapturesOnlyPaintedFrames() const { return host_ && host_->CapturesOnlyPaintedFrames(); }
   void SetFlashCallHandler(FlashHost::FlashCallHandler handler);
 

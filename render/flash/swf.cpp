@@ -20,7 +20,8 @@ CSwf::~CSwf() { Close(); }
 
 void CSwf::Close() {
   StopTimer();
-  control_.Destroy();
+  control_.Destroy();  // drops a capture under way
+  capturing_ = false;
   frameFile_.reset();  // an unfinished frame file is discarded
   capture_ = QImage();
   frame_ = Dib24();
@@ -44,7 +45,8 @@ int CSwf::Open(int width, const QString& moviePath, int height) {
   const int y = RandomWindowOffset();
   controlWidth_ = backgroundMode_ != 0 ? kFlashBackgroundControlWidth : width;
   controlHeight_ = backgroundMode_ != 0 ? kFlashBackgroundControlHeight : height;
-  bool ready = control_.Create({x, y, x + width, y + height}, {controlWidth_, controlHeight_}) &&
+  bool ready = control_.Create({x, y, x + width, y + height}, {controlWidth_, controlHeight_},
+                               recordMode_ != 0) &&
                control_.SetMenu(false) && control_.SetScaleMode(kFlashScaleExactFit);
   if (ready && recordMode_ != 0) {
     frameFile_ = std::make_unique<PakWriter>();
@@ -69,6 +71,7 @@ bool CSwf::SetPlayLength(int stay) {
 int CSwf::Play() {
   if (!control_.Play()) return 0;
   startTick_ = clock_.TickMs();
+  ticks_ = 0;
   ended_ = false;
   if (recordMode_ != 0 && frameFile_ != nullptr && !done_) {
     timerRunning_ = SetTimer(Handle(), kFlashTimerId, kFlashRecordIntervalMs);
@@ -100,14 +103,24 @@ LRESULT CSwf::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 void CSwf::OnTimer(UINT timerId) {
-  // Ticks already queued when the recording ended are ignored.
-  if (timerId != kFlashTimerId || !timerRunning_ || frameFile_ == nullptr) return;
-  if (clock_.ElapsedMs(startTick_) >= kFlashRecordLimitMs) {
+  // Ticks already queued when the recording ended, and ticks that come while a
+  // capture waits, are ignored.
+  if (timerId != kFlashTimerId || !timerRunning_ || frameFile_ == nullptr || capturing_) return;
+  if (std::int64_t{ticks_} * kFlashRecordIntervalMs >= kFlashRecordLimitMs) {
     EndRecording(false);
     return;
   }
-  // A capture that fails is tried again on the next tick.
-  if (control_.Capture(capture_)) RecordCapture();
+  ++ticks_;
+  capturing_ = true;
+  control_.CaptureAfter(kFlashRecordIntervalMs, capture_, [this](bool captured) {
+    capturing_ = false;
+    // A missing capture is a missing frame: the recording would not be whole.
+    if (!captured) {
+      EndRecording(false);
+    } else if (frameFile_ != nullptr) {
+      RecordCapture();
+    }
+  });
 }
 
 void CSwf::RecordCapture() {

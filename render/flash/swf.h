@@ -2,10 +2,12 @@
 // CSwf plays one movie on a Flash host and captures its pictures. In record mode it
 // writes the movie's first 50 painted frames into a frame file: timer 1 captures the
 // control every 100 ms; until a capture's pixel (0, 0) has neither green nor blue the
-// movie counts as not yet painted and nothing is written. A recording that is not
-// complete kFlashRecordLimitMs after Play ends failed and leaves no frame file. The
-// timer arrives as WM_TIMER, so a recorder advances while its owner dispatches
-// messages. GUI thread only.
+// movie counts as not yet painted and nothing is written. A recording host moves the
+// movie on by 100 ms for each capture (FlashHost::CaptureAfter), so the frames are
+// 100 ms of the movie apart however late the ticks come. A recording whose capture
+// fails, or that is not complete after kFlashRecordLimitMs of the movie, ends failed
+// and leaves no frame file. The timer arrives as WM_TIMER, so a recorder advances
+// while its owner dispatches messages. GUI thread only.
 
 #include <QImage>
 #include <QString>
@@ -22,8 +24,8 @@
 constexpr UINT kFlashTimerId = 1;
 constexpr UINT kFlashRecordIntervalMs = 100;
 constexpr int kFlashRecordFrames = 50;
-// The longest a recording may take from Play; a movie that never paints, or stops
-// before its frames are in, would otherwise keep its owner waiting for ever.
+// The most of the movie a recording may take; a movie that never paints would
+// otherwise keep its owner waiting for ever.
 constexpr std::uint32_t kFlashRecordLimitMs = 30000;
 // The control of a background is always this size; the movie reads the area's size
 // from its parameter file and draws into the top-left part.
@@ -54,7 +56,8 @@ class CSwf : public MessageWindow {
   int HasEnded();
   // Prints the control into picture while the movie has not ended; 1 when printed.
   int Capture(QImage& picture);
-  // One tick of timer 1: the recorder's step.
+  // One tick of timer 1: the recorder's step. A tick that comes while the capture of
+  // the one before is under way is skipped.
   void OnTimer(UINT timerId);
 
   LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
@@ -94,6 +97,8 @@ class CSwf : public MessageWindow {
   void EndRecording(bool complete);
 
   const PlayClock& clock_;
+  int ticks_ = 0;           // captures asked for since Play, each a step of the movie
+  bool capturing_ = false;  // a capture is under way
   bool timerRunning_ = false;
   bool ended_ = false;  // the play length ran out and the movie was stopped
   bool failed_ = false;

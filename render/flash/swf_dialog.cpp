@@ -40,13 +40,12 @@ void SetFlashWordNotice(std::function<void(const QString&)> notice) {
   Notice() = std::move(notice);
 }
 
-CSwfDialog::CSwfDialog(const PlayClock& clock) : clock_(clock) {}
-
 CSwfDialog::~CSwfDialog() { Close(); }
 
 void CSwfDialog::Close() {
   StopTimer();
-  control_.Destroy();
+  control_.Destroy();  // drops a capture under way
+  capturing_ = false;
   frameFile_.reset();  // an unfinished frame file is discarded
   capture_ = QImage();
   frame_ = Dib24();
@@ -101,7 +100,7 @@ int CSwfDialog::RenderFlashText(const FlashWordStyle& style, const FlashTextReco
   const int x = ProcessRandom().Below(299) + 1;
   const int y = ProcessRandom().Below(299) + 1;
   if (!control_.Create({x, y, x + kFlashWordControlWidth + 1, y + kFlashWordControlHeight + 1},
-                       {kFlashWordControlWidth, kFlashWordControlHeight})) {
+                       {kFlashWordControlWidth, kFlashWordControlHeight}, record.record != 0)) {
     return 0;  // no player here: the item is skipped, as for a missing template
   }
   control_.SetFlashCallHandler([this](const QString&) { ++eventCount_; });
@@ -141,7 +140,7 @@ bool CSwfDialog::StartRecording(const FlashTextRecord& record) {
   if (!frameFile_->Open(name_, record.width, record.height, color)) return false;
   capture_ = QImage(record.width, record.height, QImage::Format_RGB32);
   frame_ = Dib24(record.width, record.height);
-  startTick_ = clock_.TickMs();
+  ticks_ = 0;
   timerRunning_ = SetTimer(Handle(), kFlashWordTimerId, kFlashWordIntervalMs);
   return timerRunning_;
 }
@@ -157,17 +156,29 @@ LRESULT CSwfDialog::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 void CSwfDialog::OnTimer(UINT timerId) {
-  // Ticks already queued when the recording ended are ignored.
-  if (timerId != kFlashWordTimerId || !timerRunning_ || frameFile_ == nullptr) return;
+  // Ticks already queued when the recording ended, and ticks that come while a
+  // capture waits, are ignored.
+  if (timerId != kFlashWordTimerId || !timerRunning_ || frameFile_ == nullptr || capturing_) {
+    return;
+  }
   const std::int64_t limitMs = std::int64_t{kFlashWordRecordLimitMs} * (lineCount_ + 1);
-  if (clock_.ElapsedMs(startTick_) >= limitMs) {
-    EndRecording(false);
-  } else if (eventCount_ >= lineCount_) {
+  if (eventCount_ >= lineCount_) {
     EndRecording(frameFile_->Finish(0));
-  } else if (control_.Capture(capture_)) {  // a failed capture is tried again next tick
+    return;
+  }
+  if (std::int64_t{ticks_} * kFlashWordIntervalMs >= limitMs) {
+    EndRecording(false);
+    return;
+  }
+  ++ticks_;
+  capturing_ = true;
+  control_.CaptureAfter(kFlashWordIntervalMs, capture_, [this](bool captured) {
+    capturing_ = false;
+    // A missing capture is a missing frame: the recording would not be whole.
+    if (!captured || frameFile_ == nullptr) return EndRecording(false);
     frame_.CopyFromImage(capture_, 0, 0);
     if (!frameFile_->AppendFrame(frame_)) EndRecording(false);
-  }
+  });
 }
 
 void CSwfDialog::EndRecording(bool complete) {

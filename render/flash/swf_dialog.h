@@ -4,10 +4,12 @@
 // "addText" call. The template raises a FlashCall event after each line it has
 // shown; the players end the item when the events reach the line count. In record
 // mode timer 1 captures the control every 66 ms into the item's frame file until
-// then. A recording not complete kFlashWordRecordLimitMs per line (plus one more)
-// after it began ends failed and leaves no frame file. The timer arrives as
-// WM_TIMER, so a recorder advances while its owner dispatches messages. GUI thread
-// only.
+// then, on a recording host that moves the movie on by 66 ms for each capture
+// (FlashHost::CaptureAfter): every line is recorded entering, held and leaving however
+// late the ticks come. A recording whose capture fails, or that is not complete after
+// kFlashWordRecordLimitMs of the movie per line (plus one more), ends failed and
+// leaves no frame file. The timer arrives as WM_TIMER, so a recorder advances while
+// its owner dispatches messages. GUI thread only.
 
 #include <QImage>
 #include <QString>
@@ -17,7 +19,6 @@
 #include <memory>
 
 #include "platform/message_window.h"
-#include "render/common/play_clock.h"
 #include "render/flash/flash_text_call.h"
 #include "render/flash/shockwave_flash.h"
 #include "render/frame/pak_writer.h"
@@ -25,8 +26,9 @@
 
 constexpr UINT kFlashWordTimerId = 1;
 constexpr UINT kFlashWordIntervalMs = 66;
-// The longest a recording may take for each wrapped line, and once more on top: a
-// template that never raises its line events would otherwise be waited for ever.
+// The most of the movie a recording may take for each wrapped line, and once more on
+// top: a template that never raises its line events would otherwise be waited for
+// ever.
 constexpr std::uint32_t kFlashWordRecordLimitMs = 10000;
 // The control's size; the window is one pixel larger each way.
 constexpr int kFlashWordControlWidth = 1000;
@@ -49,7 +51,7 @@ void SetFlashWordNotice(std::function<void(const QString& text)> notice);
 
 class CSwfDialog : public MessageWindow {
  public:
-  explicit CSwfDialog(const PlayClock& clock = SystemPlayClock());
+  CSwfDialog() = default;
   ~CSwfDialog() override;  // closes the host, the picture and an open frame file
 
   // Opens the template of record.playStyle on a host window of 1001 x 501 pixels
@@ -75,7 +77,8 @@ class CSwfDialog : public MessageWindow {
   bool IsDone() const { return done_ != 0; }
   bool RecordFailed() const { return failed_; }
 
-  // One tick of timer 1: the recorder's step.
+  // One tick of timer 1: the recorder's step. A tick that comes while the capture of
+  // the one before is under way is skipped.
   void OnTimer(UINT timerId);
   LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
 
@@ -95,8 +98,8 @@ class CSwfDialog : public MessageWindow {
   std::unique_ptr<PakWriter> frameFile_;  // open while recording
   QImage capture_;
   Dib24 frame_;
-  const PlayClock& clock_;
-  std::uint32_t startTick_ = 0;
+  int ticks_ = 0;           // captures asked for, each a step of the movie
+  bool capturing_ = false;  // a capture is under way
   bool timerRunning_ = false;
   bool failed_ = false;
 };

@@ -355,7 +355,7 @@ bool CAreaPlayer::OpenScroll(const QString& path, int speedSetting, int lineWidt
 }
 
 bool CAreaPlayer::OpenFlashWord(const FlashWordItem& item) {
-  auto dialog = std::make_unique<CSwfDialog>(clock_);
+  auto dialog = std::make_unique<CSwfDialog>();
   FlashTextRecord record;
   record.playStyle = item.PlayStyle;
   record.outputName = ReadBoundedText(item.guid);

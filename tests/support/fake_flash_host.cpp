@@ -1,5 +1,7 @@
 #include "tests/support/fake_flash_host.h"
 
+#include <QTimer>
+
 #include <algorithm>
 
 #include "render/flash/flash_host.h"
@@ -8,6 +10,7 @@ class FakeFlashHost final : public FlashHost {
  public:
   explicit FakeFlashHost(FakeFlashHosts& hosts) : hosts_(hosts), number_(++hosts.made_) {
     hosts_.live_.push_back(this);
+    QObject::connect(&release_, &QTimer::timeout, [this] { AnswerWhenLetGo(); });
   }
   ~FakeFlashHost() override { std::erase(hosts_.live_, this); }
 
@@ -45,8 +48,15 @@ class FakeFlashHost final : public FlashHost {
     if (!Answer("CallFunction", request)) return std::nullopt;
     return hosts_.callFunctionReply;
   }
+  void SetRecording(bool recording) override { recording_ = recording; }
+  // A held recording host answers once it is let go, as a busy helper answers late.
+  void CaptureAfter(int, QImage& picture, CapturedHandler captured) override {
+    if (!recording_ || !Held()) return captured(Capture(picture));
+    pending_ = [this, &picture, captured = std::move(captured)] { captured(Capture(picture)); };
+    release_.start(5);
+  }
   bool Capture(QImage& picture) override {
-    if (!Answer("Capture") || (hosts_.held && hosts_.held(number_))) return false;
+    if (!Answer("Capture") || Held()) return false;
     const int capture = ++hosts_.captures_;
     if (hosts_.paint) {
       hosts_.paint(capture, picture);
@@ -68,9 +78,21 @@ class FakeFlashHost final : public FlashHost {
     return !hosts_.failingCalls.contains(call);
   }
 
+  bool Held() const { return hosts_.held && hosts_.held(number_); }
+  void AnswerWhenLetGo() {
+    if (Held()) return;
+    release_.stop();
+    const auto answer = std::move(pending_);
+    pending_ = nullptr;
+    if (answer) answer();
+  }
+
   FakeFlashHosts& hosts_;
   const int number_;
   bool playing_ = false;
+  bool recording_ = false;
+  std::function<void()> pending_;  // a held recording host's capture
+  QTimer release_;
 };
 
 FakeFlashHosts::FakeFlashHosts() {

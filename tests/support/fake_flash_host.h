@@ -33,7 +33,8 @@ class FakeFlashHosts {
   std::vector<int> flashCallAfterCaptures;
   std::optional<QString> callFunctionReply = QStringLiteral("<null/>");
   // Hosts are numbered 1, 2, ... in the order they are made. While held answers true
-  // for a host's number, its captures fail: nothing is printed, no event follows.
+  // for a host's number, its captures fail: nothing is printed, no event follows; a
+  // recording host's captures wait until it is let go.
   std::function<bool(int host)> held;
 
   // What happened: one line a call, "Name argument", e.g. "SetLoop 1", "Play".

@@ -94,6 +94,44 @@
               startedAt: 0};
   window.qf = qf;
 
+  // Ruffle's clock is the time its animation frames are handed. A stepped movie (one
+  // being recorded) is handed a time of our own that moves only when the helper steps
+  // it, so that its timeline advances by exactly one step per picture taken, however
+  // late each step comes on a busy machine. The picture is copied from Ruffle's canvas
+  // in the frame that drew it, before the page shows it.
+  const realFrame = window.requestAnimationFrame.bind(window);
+  const clock = {stepped: false, now: 0, step: null, picture: null, frames: 0};
+  window.requestAnimationFrame = (callback) => realFrame((time) => {
+    clock.frames += 1;
+    if (!clock.stepped) return callback(time);
+    const step = clock.step;
+    clock.step = null;
+    if (step) clock.now += step.ms;
+    callback(clock.now);
+    if (step) step.done();
+  });
+  // Runs then once the frame that moved the clock by ms has been drawn.
+  function stepClock(ms, then) {
+    clock.step = {ms: ms, done: then};
+  }
+  // Runs then after Ruffle's next frame, which sets the time its later steps count from.
+  function afterRuffleFrame(then) {
+    const seen = clock.frames;
+    const wait = () => (clock.frames > seen ? then() : realFrame(wait));
+    realFrame(wait);
+  }
+  function copyPicture(width, height) {
+    const picture = document.createElement('canvas');
+    picture.width = width;
+    picture.height = height;
+    const context = picture.getContext('2d');
+    context.fillStyle = '#000';
+    context.fillRect(0, 0, width, height);
+    const canvas = qf.player && qf.player.shadowRoot.querySelector('canvas');
+    if (canvas) context.drawImage(canvas, 0, 0);
+    return picture.toDataURL('image/png');
+  }
+
   // Takes the helper's secret, once; true when Ruffle is ready to play.
   qf.begin = function (secret) {
     if (prefix !== null) return false;
@@ -149,11 +187,14 @@
     return meta && meta.frameRate > 0 ? 1000 * meta.numFrames / meta.frameRate : 0;
   }
 
-  qf.load = function (url, options, loop, token) {
+  qf.load = function (url, options, loop, token, stepped) {
     qf.token = token;
     stopEndTimer();
     qf.loop = loop;
     qf.ended = false;
+    clock.stepped = stepped;
+    clock.step = null;
+    clock.picture = null;
     const player = makePlayer();
     const settle = (what) => {
       clearInterval(watch);
@@ -165,14 +206,40 @@
     }, 50);
     player.addEventListener('loadedmetadata', () => {
       qf.leftMs = movieLengthMs();
+      if (stepped) {
+        // The first frame runs its script (the callbacks a caller uses) and is drawn.
+        const meta = player.ruffle().metadata;
+        const frameMs = meta && meta.frameRate > 0 ? 1000 / meta.frameRate : 40;
+        afterRuffleFrame(() => stepClock(frameMs + 1, () => settle('loaded')));
+        return;
+      }
       startEndTimer();
       afterFrames(kPaintFrames, () => settle('loaded'));
     });
     player.ruffle().load(Object.assign({url: url}, options)).catch(() => settle('failed'));
   };
+  // Moves a stepped movie on by ms; the picture of width x height then drawn is taken
+  // by qf.takePicture once the page has said "stepped:<token>".
+  qf.step = function (ms, width, height) {
+    if (!qf.player || !clock.stepped || clock.step) return false;
+    const token = qf.token;
+    stepClock(ms, () => {
+      clock.picture = copyPicture(width, height);
+      say('stepped:' + token);
+    });
+    return true;
+  };
+  qf.takePicture = function () {
+    const picture = clock.picture;
+    clock.picture = null;
+    return picture;
+  };
   qf.unload = function () {
     qf.token = 0;
     stopEndTimer();
+    clock.stepped = false;
+    clock.step = null;
+    clock.picture = null;
     if (qf.player) qf.player.remove();
     qf.player = null;
   };

@@ -29,6 +29,8 @@ constexpr qint64 kSettleMs = 1000;
 constexpr int kRetryMs = 50;
 constexpr int kRetryLimitMs = 2000;
 constexpr int kSettlePollMs = 10;
+// The longest step a recording takes at once.
+constexpr qint32 kMaxStepMs = 1000;
 
 bool IsBlank(const QImage& picture) {
   const QRgb first = picture.pixel(0, 0);
@@ -91,6 +93,9 @@ PlayerSession::PlayerSession(QLocalSocket& socket, QWebEngineView& view, PlayerP
       prefix_(QStringLiteral("qf:%1:").arg(secret_)) {
   loadLimit_.setSingleShot(true);
   loadLimit_.setInterval(kLoadLimitMs);
+  stepLimit_.setSingleShot(true);
+  stepLimit_.setInterval(kLoadLimitMs);
+  connect(&stepLimit_, &QTimer::timeout, this, [this] { Reply(false); });
   connect(&loadLimit_, &QTimer::timeout, this, [this] {
     page_.runJavaScript(QStringLiteral("qf.unload()"));
     Reply(false);
@@ -174,6 +179,7 @@ void PlayerSession::Carry(const QByteArray& request) {
                               });
     }
     case Kind::Capture: return Capture(in);
+    case Kind::Step: return Step(in);
     case Kind::Unload:
       content_.SetMovie(QByteArray(), QString());
       lastPicture_ = QImage();
@@ -204,7 +210,7 @@ void PlayerSession::Load(QDataStream& in) {
   quint32 background = 0;
   qint32 scaleMode = 0;
   bool menu = false, loop = false;
-  in >> path >> background >> scaleMode >> menu >> loop;
+  in >> path >> background >> scaleMode >> menu >> loop >> stepped_;
   QFile file(path);
   QByteArray movie;
   if (file.open(QIODevice::ReadOnly) && file.size() <= kMaxMovieBytes) movie = file.readAll();
@@ -245,12 +251,13 @@ void PlayerSession::Load(QDataStream& in) {
   const QString url = folder + QString::number(loadToken_);
   // What the movie names without a folder is beside it.
   options.insert(QStringLiteral("base"), folder);
+  const auto flag = [](bool set) { return set ? QStringLiteral("true") : QStringLiteral("false"); };
   const QString script =
-      QStringLiteral("qf.load(%1, %2, %3, %4)")
+      QStringLiteral("qf.load(%1, %2, %3, %4, %5)")
           .arg(JsText(url),
-               QString::fromUtf8(QJsonDocument(options).toJson(QJsonDocument::Compact)),
-               loop ? QStringLiteral("true") : QStringLiteral("false"))
-          .arg(loadToken_);
+               QString::fromUtf8(QJsonDocument(options).toJson(QJsonDocument::Compact)), flag(loop))
+          .arg(loadToken_)
+          .arg(flag(stepped_));
   loadLimit_.start();
   page_.runJavaScript(script);
 }
@@ -268,7 +275,9 @@ void PlayerSession::OnPageLoaded(bool ok) {
 void PlayerSession::OnPageMessage(const QString& line) {
   if (!line.startsWith(prefix_)) return;  // not the page's own
   const QString message = line.mid(prefix_.size());
-  if (message.startsWith(QLatin1String("call:"))) {
+  if (message.startsWith(QLatin1String("stepped:"))) {
+    if (stepLimit_.isActive() && message.mid(8).toInt() == loadToken_) TakeStepPicture();
+  } else if (message.startsWith(QLatin1String("call:"))) {
     QByteArray body;
     QDataStream out(&body, QIODevice::WriteOnly);
     flash_helper::PrepareStream(out);
@@ -279,6 +288,8 @@ void PlayerSession::OnPageMessage(const QString& line) {
     if (message.section(QLatin1Char(':'), 1).toInt() != loadToken_) return;
     loadLimit_.stop();
     if (what != QLatin1String("loaded")) return Reply(false);
+    // A stepped movie has drawn its first frame when the page says it has loaded.
+    if (stepped_) return Reply(true);
     settleEnd_.start();
     AwaitFirstPicture();
   }
@@ -322,5 +333,37 @@ void PlayerSession::Capture(QDataStream& in) {
   Reply(true, [&](QDataStream& out) {
     out << QByteArray(reinterpret_cast<const char*>(picture.constBits()),
                       static_cast<qsizetype>(picture.sizeInBytes()));
+  });
+}
+
+void PlayerSession::Step(QDataStream& in) {
+  qint32 ms = 0, width = 0, height = 0;
+  in >> ms >> width >> height;
+  if (!stepped_ || ms < 0 || ms > kMaxStepMs || width < 1 || height < 1 || width > kMaxSide ||
+      height > kMaxSide) {
+    return Reply(false);
+  }
+  page_.runJavaScript(QStringLiteral("qf.step(%1, %2, %3)").arg(ms).arg(width).arg(height),
+                      [this](const QVariant& began) {
+                        if (!began.toBool()) return Reply(false);
+                        stepLimit_.start();
+                      });
+}
+
+void PlayerSession::TakeStepPicture() {
+  stepLimit_.stop();
+  page_.runJavaScript(QStringLiteral("qf.takePicture()"), [this](const QVariant& dataUrl) {
+    const QString text = dataUrl.toString();
+    const qsizetype comma = text.indexOf(u',');
+    QImage picture;
+    if (text.startsWith(QLatin1String("data:image/png;base64,")) && comma > 0) {
+      picture.loadFromData(QByteArray::fromBase64(text.mid(comma + 1).toLatin1()), "PNG");
+    }
+    if (picture.isNull()) return Reply(false);
+    picture = picture.convertToFormat(QImage::Format_RGB32);
+    Reply(true, [&](QDataStream& out) {
+      out << QByteArray(reinterpret_cast<const char*>(picture.constBits()),
+                        static_cast<qsizetype>(picture.sizeInBytes()));
+    });
   });
 }

@@ -47,6 +47,9 @@ class PlayerSession : public QObject {
   void Carry(const QByteArray& request);
   void Load(QDataStream& in);
   void Capture(QDataStream& in);
+  // Moves a stepped movie on and answers with the picture it then draws.
+  void Step(QDataStream& in);
+  void TakeStepPicture();
   QImage Grab() const;
   bool Settling() const;
   // Answers a load once the movie's first picture is in the window (or after a while).
@@ -75,6 +78,8 @@ class PlayerSession : public QObject {
   bool sizeWaiting_ = false;  // the Size request waits for the page
   int loadToken_ = 0;         // the number of the last movie loaded
   QTimer loadLimit_;          // runs while a load is awaited
+  QTimer stepLimit_;          // runs while a step's picture is awaited
+  bool stepped_ = false;      // the movie runs on the steps of its recording
   QElapsedTimer settleEnd_;   // since the movie's first picture was drawn
   QImage lastPicture_;        // the last picture that showed a movie
   QImage beforeLoad_;         // the window when the last load began

@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "app/builder/send_error_text.h"
 #include "app/tree/main_dialog.h"
 #include "controls/buttons/button_qx.h"
 #include "controls/shell/main_window_ids.h"
@@ -150,7 +149,7 @@ TEST_F(BackgroundSend, PictureAndRecordedBackgroundReachTheCardUnderTheContent) 
   EXPECT_EQ(recorded[10 * 64 + 50], 1);  // the fake movie's red
 }
 
-TEST_F(BackgroundSend, WithoutItsMovieNothingIsSentAndWithoutAPlayerTheSendFails) {
+TEST_F(BackgroundSend, WithoutItsMovieOrAPlayerNothingIsSent) {
   emu::Card card;
   card.ReactAlways({emu::Reaction::kAck, 0, 20});
   emu::TcpCard tcp(card);
@@ -164,10 +163,12 @@ TEST_F(BackgroundSend, WithoutItsMovieNothingIsSentAndWithoutAPlayerTheSendFails
   EXPECT_TRUE(asked.back().startsWith(Text(4104)));
   EXPECT_TRUE(asked.back().endsWith(u"\nData/flashback/4.fbk"));
   ASSERT_TRUE(QFile::rename(FlashBackgroundSourcePath(3) + u'~', FlashBackgroundSourcePath(3)));
+  // Without a player it cannot be recorded: nothing is sent, and the movie is named.
   Send();
   EXPECT_EQ(area_->Backgrounds[1].RenderFlag, 1);
-  EXPECT_EVENTUALLY_EQ(window_->StatusBar().Text(2),
-                       Text(1010) + GetSendErrorText(KQ_ERR_PAGE_NOT_FOUND));
+  EXPECT_TRUE(card.Payloads().empty());
+  EXPECT_TRUE(asked.back().startsWith(Text(4106)));
+  EXPECT_TRUE(asked.back().endsWith(u"\nData/flashback/4.fbk"));
   EXPECT_EQ(ReadBoundedText(area_->Backgrounds[0].FilePath), picturePath_);
 }
 

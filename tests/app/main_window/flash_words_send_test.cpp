@@ -15,7 +15,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "app/builder/send_error_text.h"
 #include "app/tree/main_dialog.h"
 #include "controls/color/color_picker.h"
 #include "controls/lists/list_box_qx.h"
@@ -28,6 +27,8 @@
 #include "model/common/bounded_text.h"
 #include "model/project/clear_project.h"
 #include "model/project/project_globals.h"
+#include "model/settings/lang_sections.h"
+#include "model/settings/lang_text.h"
 #include "render/flash/process_flash_host.h"
 #include "render/flash/swf_dialog.h"
 #include "render/frame/pak_frame_reader.h"
@@ -213,7 +214,7 @@ TEST_F(FlashWordsSend, BuiltInTemplatesCallBackOncePerLineAndReachTheCard) {
   EXPECT_GE(lit, frames * 3 / 4);
 }
 
-TEST_F(FlashWordsSend, WithoutAPlayerTheSendFailsOnTheMissingFrames) {
+TEST_F(FlashWordsSend, WithoutAPlayerNothingIsSentAndTheItemIsNamed) {
   emu::Card card;
   card.ReactAlways({emu::Reaction::kAck, 0, 20});
   emu::TcpCard tcp(card);
@@ -221,10 +222,13 @@ TEST_F(FlashWordsSend, WithoutAPlayerTheSendFailsOnTheMissingFrames) {
   FlashArea(tcp);
   Page().SetEditorRunner([](CFlashWordEditDialog&) {});
   SendMessage(Page().Handle(), WM_COMMAND, ID_FLASH_WORDS_ADD, 0);
+  asked.clear();
   Send();
   EXPECT_EQ(Items()[0].IsChanged, 1);
-  EXPECT_EVENTUALLY_EQ(window_->StatusBar().Text(2),
-                       Text(1010) + GetSendErrorText(KQ_ERR_PAGE_NOT_FOUND));
+  ASSERT_EQ(asked.size(), 1);
+  EXPECT_TRUE(asked[0].startsWith(ReadLangText(lang_section::IDD_QUENDRA_DIALOG, 4106)));
+  EXPECT_TRUE(asked[0].endsWith(u'"' + Items()[0].ShowStr.left(40) + u'"'));
+  EXPECT_TRUE(card.Payloads().empty());
 }
 
 }  // namespace

@@ -19,7 +19,6 @@
 #include "model/common/app_paths.h"
 #include "model/common/bounded_text.h"
 #include "model/common/file_system.h"
-#include "render/common/fake_play_clock.h"
 #include "render/flash/flash_background.h"
 #include "render/frame/pak_file.h"
 #include "render/frame/pak_freshness.h"
@@ -136,7 +135,6 @@ class FlashConverterTest : public testing::Test {
   QWidget main_;
   QWidget other_;
   std::vector<std::unique_ptr<AreaRecord>> areas_;
-  FakePlayClock clock_;
 };
 
 TEST_F(FlashConverterTest, CollectsWhatMustBeRecordedAndCountsOnlyStartedRecorders) {
@@ -159,7 +157,7 @@ TEST_F(FlashConverterTest, CollectsWhatMustBeRecordedAndCountsOnlyStartedRecorde
                   QByteArray(static_cast<int>(PakFrameBytes(header)), 0));
   }
   {
-    CFlashConverter converter(clock_);
+    CFlashConverter converter;
     converter.CollectScreen(Job());
     converter.CollectScreen(Job());  // the same content again is not recorded twice
     converter.StartRecorders();
@@ -184,7 +182,7 @@ TEST_F(FlashConverterTest, CollectsWhatMustBeRecordedAndCountsOnlyStartedRecorde
       words[0].PlayStyle = 0;
       ASSERT_TRUE(CopyBoundedText(background.guid, Guid(6)));
     }
-    CFlashConverter converter(clock_);
+    CFlashConverter converter;
     EXPECT_EQ(converter.PrepareScreen(Job()), 1);
     EXPECT_EQ(converter.Running(), 0);
     EXPECT_EQ(converter.WaitUntilDone(), 1);
@@ -214,7 +212,7 @@ TEST_F(FlashConverterTest, WaitsForThreeRecordersInAnyOrder) {
     const auto flag = [&](int host) {
       return host == 3 ? background.RenderFlag : items[host - 1]->IsChanged;
     };
-    CFlashConverter converter(clock_);
+    CFlashConverter converter;
     converter.PrepareScreen(Job());
     ASSERT_EQ(converter.Running(), 3);
     int checks = 0;
@@ -242,23 +240,43 @@ TEST_F(FlashConverterTest, WaitsForThreeRecordersInAnyOrder) {
   }
 }
 
-TEST_F(FlashConverterTest, AMovieThatNeverPaintsEndsAtItsLimit) {
-  FakeFlashHosts hosts;
-  Script(hosts);
-  hosts.paint = [](int, QImage& picture) { picture.fill(qRgb(0, 0, 255)); };
-  AreaRecord& area = AddArea(40, 16, 0, 3);  // the border is not used: full size
-  FlashWordItem& word = AddWord(area, 1);
-  BackgroundItem& background = AddBackground(area, 2);
-  CFlashConverter converter(clock_);
-  converter.PrepareScreen(Job());
-  ASSERT_EQ(converter.Running(), 2);
-  WaitWhile(converter, [&] { clock_.Advance(converter.Running() == 2 ? 0 : 250); });
-  ExpectMainWindowBack();
-  EXPECT_LT(clock_.TickMs(), kFlashRecordLimitMs + kFlashWaitMarginMs);  // not the backstop
-  EXPECT_EQ(word.IsChanged, 0);
-  EXPECT_TRUE(Recorded(Guid(1), 40, 16));
-  EXPECT_EQ(background.RenderFlag, 1);
-  EXPECT_FALSE(FileExists(PakFramePath(Guid(2))));
+TEST_F(FlashConverterTest, AnItemNotRecordedWholeIsNamedWithItsPlace) {
+  // A word with no template cannot start; a background whose captures fail ends
+  // failed. Each keeps its flag and is named with its program and area.
+  ProgramRecord program{};
+  for (const bool captureFails : {false, true}) {
+    SCOPED_TRACE(captureFails);
+    areas_.clear();
+    FakeFlashHosts hosts;
+    Script(hosts);
+    if (captureFails) hosts.failingCalls = {u"Capture"_s};
+    AreaRecord& area = AddArea(40, 16);
+    FlashWordItem& word = AddWord(area, 1);
+    word.ShowStr = u"Hello\nLED"_s;
+    word.PlayStyle = captureFails ? 0 : 7;
+    BackgroundItem& background = AddBackground(area, 2);
+    ScreenSendJob job = Job();
+    job.Programs[0].Program = &program;
+    CFlashConverter converter;
+    converter.PrepareScreen(job);
+    WaitWhile(converter, [] {});
+    ExpectMainWindowBack();
+    const auto failure = converter.FirstFailure();
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->job, &job);
+    EXPECT_EQ(failure->place.code, kSendCheckNotRecorded);
+    EXPECT_EQ(failure->place.program, &program);
+    EXPECT_EQ(failure->place.area, &area);
+    const QString message = SendCheckMessage(job, failure->place);
+    EXPECT_EQ(word.IsChanged, 1);
+    if (captureFails) {
+      EXPECT_EQ(background.RenderFlag, 1);
+      EXPECT_FALSE(FileExists(PakFramePath(Guid(2))));
+    } else {
+      EXPECT_TRUE(message.endsWith(u"\"Hello\""_s)) << message.toStdString();
+      EXPECT_EQ(background.RenderFlag, 0);
+    }
+  }
 }
 
 }  // namespace

@@ -220,11 +220,9 @@ TEST_F(FlashRecorderTest, AMovieThatNeverPaintsFailsAtTheLimitAndLeavesNoFile) {
   hosts_.paint = [](int, QImage& picture) { picture.fill(qRgb(0, 40, 0)); };
   CBackSwfImage swf(clock_);
   ASSERT_EQ(swf.Load(0, 5, 3, 1, kGuid), 1);
-  Tick(swf, 5);
-  clock_.Advance(kFlashRecordLimitMs - 1);
-  Tick(swf);
+  // The limit is in steps of the movie: 30 s of it, 300 captures.
+  Tick(swf, kFlashRecordLimitMs / kFlashRecordIntervalMs);
   EXPECT_FALSE(swf.IsDone());
-  clock_.Advance(1);
   Tick(swf);
   EXPECT_TRUE(swf.IsDone());
   EXPECT_TRUE(swf.RecordFailed());

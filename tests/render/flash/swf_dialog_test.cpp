@@ -178,19 +178,27 @@ TEST_F(FlashWordRecorderTest, RecordsUntilTheLastLineEvent) {
   EXPECT_TRUE(notices_.isEmpty());
 }
 
-TEST_F(FlashWordRecorderTest, ATemplateWithoutEventsStopsAtTheLimit) {
-  FakePlayClock clock;
-  CSwfDialog dialog(clock);
+TEST_F(FlashWordRecorderTest, ATemplateWithoutEventsOrAMissingCaptureFails) {
+  // The limit is in steps of the movie: 3 x 10 s of it for two lines, 455 captures.
+  CSwfDialog dialog;
   ASSERT_EQ(dialog.RenderFlashText(kStyle, TwoLines()), 1);
   ASSERT_EQ(dialog.LineCount(), 2);
-  RunUntilDone(dialog, 5);
-  clock.Advance(3 * kFlashWordRecordLimitMs - 1);
-  RunUntilDone(dialog, 1);
+  const int steps = (3 * kFlashWordRecordLimitMs + kFlashWordIntervalMs - 1) / kFlashWordIntervalMs;
+  RunUntilDone(dialog, steps);
   EXPECT_FALSE(dialog.IsDone());
-  clock.Advance(1);
+  EXPECT_EQ(hosts_.Captures(), steps);
   RunUntilDone(dialog, 1);
   EXPECT_TRUE(dialog.IsDone());
   EXPECT_TRUE(dialog.RecordFailed());
+  EXPECT_FALSE(FileExists(PakFramePath(kGuid)));
+
+  CSwfDialog failing;
+  ASSERT_EQ(failing.RenderFlashText(kStyle, TwoLines()), 1);
+  RunUntilDone(failing, 2);
+  hosts_.failingCalls = {u"Capture"_s};
+  RunUntilDone(failing, 1);
+  EXPECT_TRUE(failing.IsDone());
+  EXPECT_TRUE(failing.RecordFailed());
   EXPECT_FALSE(FileExists(PakFramePath(kGuid)));
 }
 
