@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -26,6 +27,7 @@
 #include "model/common/app_paths.h"
 #include "model/common/bounded_text.h"
 #include "model/project/clear_project.h"
+#include "model/project/project_editing.h"
 #include "model/project/project_globals.h"
 #include "model/settings/lang_sections.h"
 #include "model/settings/lang_text.h"
@@ -40,6 +42,8 @@
 #include "tests/support/eventually.h"
 #include "tests/support/fake_flash_host.h"
 #include "tests/support/screenshot.h"
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -232,3 +236,91 @@ TEST_F(FlashWordsSend, WithoutAPlayerNothingIsSentAndTheItemIsNamed) {
 }
 
 }  // namespace
+
+// A loaded machine starts each Flash helper late, while the recorders started before it
+// wait: three items in one area and a built-in background in another still record
+// whole (each item as many frames as alone) and reach the card.
+TEST_F(FlashWordsSend, ItemsAndABackgroundRecordWholeWhileHelpersStartLate) {
+#ifndef QUENDRA_FLASH_HOST_BUILT
+  GTEST_SKIP() << "Qt WebEngine is not installed: the Flash helper is not built";
+#endif
+  const QString installed = QCoreApplication::applicationDirPath();
+  ASSERT_TRUE(UseFlashPlayerIn(installed)) << "flash-host or Ruffle missing beside the tests";
+  const auto closeWindowFirst = qScopeGuard([this] {
+    window_.reset();
+    SetFlashHostFactory({});
+  });
+  const std::vector<int> styles{29, 35, 52};  // "Move left", "Zoom in", "Blinds"
+  for (const QString& name : {u"flashword/30"_s, u"flashword/36"_s, u"flashword/53"_s,
+                              u"flashback/0.fbk"_s, u"flashback/4.fbk"_s}) {
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(AppFilePath(AppFolder::Data, name)).path()));
+    ASSERT_TRUE(QFile::copy(installed + u"/Data/"_s + name, AppFilePath(AppFolder::Data, name)));
+  }
+  emu::Card card;
+  card.ReactAlways({emu::Reaction::kAck, 0, 20});
+  emu::TcpCard tcp(card);
+  ASSERT_TRUE(tcp.Listening());
+  FlashArea(tcp);
+  area_->AreaRect_Bottom = 16;
+  AreaRecord& clock = *AddArea(*ScreenList.back().Programs.front(), kDigitalClockArea);
+  clock.AreaRect_Top = 16, clock.AreaRect_Right = 64, clock.AreaRect_Bottom = 32;
+  clock.IsUseBack = 1;
+  BackgroundItem& background = clock.Backgrounds.emplace_back();
+  background.FileType = kFlashBackground, background.BackVaule = 3, background.RenderFlag = 1;
+  ASSERT_TRUE(CopyBoundedText(background.guid, u"5D7B4A20-0C31-4E8F-9A6B-2F1C8E3D7A90"));
+  window_->ProjectPage().BuildTreeFromModel();
+  QTreeWidget& tree = window_->ProjectPage().Tree();
+  tree.setCurrentItem(tree.topLevelItem(0)->child(0)->child(0));
+
+  const QString text = u"闪烁文字闪烁"_s;
+  Page().SetEditorRunner(
+      [&](CFlashWordEditDialog& editor) { editor.TextEdit().setPlainText(text); });
+  std::vector<std::size_t> alone;
+  for (std::size_t i = 0; i < styles.size(); ++i) {
+    SendMessage(Page().Handle(), WM_COMMAND, ID_FLASH_WORDS_ADD, 0);
+    ASSERT_EQ(Items().size(), i + 1);
+    FlashWordItem& item = Items().back();
+    item.PlayStyle = styles[i];
+    CSwfDialog recorder;
+    ASSERT_EQ(
+        recorder.RenderFlashText(FlashWordStyleOf(item),
+                                 {styles[i], ReadBoundedText(item.guid), text, 64, 16, -1, 1}),
+        1);
+    EXPECT_EVENTUALLY_WITHIN(recorder.IsDone(), kRecordingWaitMs);
+    ASSERT_FALSE(recorder.RecordFailed()) << styles[i];
+    alone.push_back(apptest::FrameFileFrames(ReadBoundedText(item.guid)).size());
+    item.IsChanged = 1;
+  }
+
+  // Every helper from now on starts two seconds late.
+  QTemporaryDir late;
+  QFile program(late.filePath(u"flash-host"_s));
+  ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+  program.write(u"#!/bin/sh\nsleep 2\nexec '%1/flash-host' \"$@\"\n"_s.arg(installed).toUtf8());
+  program.close();
+  ASSERT_TRUE(program.setPermissions(program.permissions() | QFile::ExeOwner));
+  ASSERT_TRUE(QFile::link(installed + u"/ruffle"_s, late.filePath(u"ruffle"_s)));
+  ASSERT_TRUE(UseFlashPlayerIn(late.path()));
+  asked.clear();
+  Send();
+  EXPECT_TRUE(asked.empty()) << asked.join(u'\n').toStdString();
+  ASSERT_EQ(card.Payloads().size(), 1u);
+  EXPECT_EQ(background.RenderFlag, 0);
+  emu::DisplayData data;
+  ASSERT_EQ(emu::DecodeDisplayData(card.Payloads()[0], data), "");
+  ASSERT_EQ(data.programs.size(), 1u);
+  ASSERT_EQ(data.programs[0].areas.size(), 3u);  // the words, the clock and its background
+  std::size_t frames = 0;
+  for (std::size_t i = 0; i < styles.size(); ++i) {
+    EXPECT_EQ(Items()[i].IsChanged, 0);
+    const std::size_t recorded = apptest::FrameFileFrames(ReadBoundedText(Items()[i].guid)).size();
+    EXPECT_NEAR(static_cast<double>(recorded), static_cast<double>(alone[i]), 2) << styles[i];
+    frames += recorded;
+  }
+  const auto& areas = data.programs[0].areas;
+  const auto words = std::find_if(areas.begin(), areas.end(),
+                                  [](const emu::DisplayArea& a) { return a.frames.size() > 50; });
+  ASSERT_NE(words, areas.end());
+  EXPECT_EQ(words->frames.size(), frames);
+  EXPECT_EQ(apptest::FrameFileFrames(ReadBoundedText(background.guid)).size(), 50u);
+}
