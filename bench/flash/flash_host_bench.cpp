@@ -1,7 +1,9 @@
 // The real Flash host with a 320 x 160 movie at 10 frames a second: time to the first
 // frame, the cost of one capture, the CPU the helper and its browser engine spend
 // while the movie plays for 10 s against the same seconds of an idle helper, and
-// recording 50 frames against the movie's own 5 s.
+// recording 50 frames against the movie's own 5 s; five flash-word items recorded at
+// once, as a send records them: the time it takes and the longest the window thread
+// goes without dispatching meanwhile.
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +14,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 
 #include <unistd.h>
 
@@ -24,6 +27,7 @@
 #include "bench/support/ratio_reporter.h"
 #include "render/flash/process_flash_host.h"
 #include "render/flash/swf.h"
+#include "render/flash/swf_dialog.h"
 #include "render/frame/pak_file.h"
 #include "tests/support/swf_writer.h"
 
@@ -32,6 +36,9 @@ namespace {
 constexpr int kCpuSeconds = 10;
 constexpr char kGoalName[] = "record_50_frames_vs_movie_5s";
 constexpr double kGoalLimit = 1.5;
+constexpr char kStallGoalName[] = "window_stall_while_recording_vs_100ms";
+constexpr double kStallLimitMs = 100;
+constexpr int kFlashItems = 5;
 const QColor kSquare(255, 200, 0);
 
 QString MoviePath() {
@@ -160,6 +167,42 @@ void BM_Record50Frames(benchmark::State& state) {
   }
 }
 
+// The longest gap between two dispatches of the window thread while five flash-word
+// items start and record, in milliseconds, over every run.
+double longestStallMs = 0;
+
+void BM_RecordFiveFlashItems(benchmark::State& state) {
+  const FlashWordStyle style{QStringLiteral("DejaVu Sans"), 12, 0x0000FF, false, false, false};
+  for (auto _ : state) {
+    QElapsedTimer sinceTick;
+    sinceTick.start();
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+      longestStallMs = std::max(longestStallMs, static_cast<double>(sinceTick.restart()));
+    });
+    ticker.start(5);
+    std::vector<std::unique_ptr<CSwfDialog>> recorders;
+    for (int item = 0; item < kFlashItems; ++item) {
+      const QString guid = QStringLiteral("0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F%1").arg(item);
+      auto recorder = std::make_unique<CSwfDialog>();
+      if (recorder->RenderFlashText(
+              style, {item * 7, guid, QStringLiteral("Flash words"), 96, 32, -1, 1}) != 1) {
+        return state.SkipWithError("a recording did not start");
+      }
+      recorders.push_back(std::move(recorder));
+    }
+    const auto allDone = [&] {
+      return std::all_of(recorders.begin(), recorders.end(),
+                         [](const auto& recorder) { return recorder->IsDone(); });
+    };
+    if (!WaitFor(allDone, 120000)) return state.SkipWithError("the recordings did not end");
+    for (const auto& recorder : recorders) {
+      if (recorder->RecordFailed()) return state.SkipWithError("a recording failed");
+    }
+  }
+  state.counters["longest_stall_ms"] = longestStallMs;
+}
+
 // The movie's own time for 50 frames at 10 a second.
 void BM_MovieFiveSeconds(benchmark::State& state) {
   for (auto _ : state) QThread::msleep(5000);
@@ -171,6 +214,7 @@ BENCHMARK(BM_PlayingCpu)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime()
 BENCHMARK(BM_IdleHelperCpu)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(BM_Record50Frames)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(BM_MovieFiveSeconds)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_RecordFiveFlashItems)->Iterations(2)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace
 
@@ -181,10 +225,17 @@ int main(int argc, char** argv) {
   ::setenv("QUENDRA_HOME", home.path().toLocal8Bit().constData(), 1);
   QDir(home.path()).mkpath(QStringLiteral("Temp"));
   QApplication app(argc, argv);
+  // The program's own flash-word templates.
+  QDir(home.path()).mkpath(QStringLiteral("Data/flashword"));
+  for (int style = 1; style <= 74; ++style) {
+    const QString name = QStringLiteral("/Data/flashword/%1").arg(style);
+    QFile::copy(QCoreApplication::applicationDirPath() + name, home.path() + name);
+  }
   if (!UseInstalledFlashPlayer()) {
     std::printf("flash-host or Ruffle is missing beside the benchmark\n");
     RatioReporter unmeasured;
     unmeasured.Goal(kGoalName, 0, kGoalLimit);
+    unmeasured.Goal(kStallGoalName, 0, 1);
     unmeasured.PrintGoals();
     return 1;
   }
@@ -193,5 +244,6 @@ int main(int argc, char** argv) {
                   reporter.Ratio("BM_Record50Frames/iterations:1/real_time",
                                  "BM_MovieFiveSeconds/iterations:1/real_time"),
                   kGoalLimit);
+    reporter.Goal(kStallGoalName, longestStallMs / kStallLimitMs, 1);
   });
 }
