@@ -109,8 +109,10 @@ class FlashHelper : public QObject {
   void ReadMessages();
   void DeliverEvents();
   void OnReadable();
-  // Waits up to limitMs until replies_ holds count replies.
-  void AwaitReplies(std::size_t count, int limitMs);
+  // Waits up to limitMs for a reply, dispatching the thread's messages meanwhile or not.
+  void AwaitReply(int limitMs);
+  void AwaitReplyDispatching(int limitMs);
+  void AwaitReplyBlocking(int limitMs);
   // Hands the first reply to the asynchronous call under way, or nothing once the
   // helper is broken.
   void AnswerAsync();
@@ -122,9 +124,6 @@ class FlashHelper : public QObject {
   std::deque<QByteArray> replies_;
   std::deque<QString> events_;
   std::function<void(const QString&)> onFlashCall_;
-  void AwaitRepliesDispatching(std::size_t count, int limitMs);
-  void AwaitRepliesBlocking(std::size_t count, int limitMs);
-
   bool asyncPending_ = false;  // an asynchronous call awaits its reply
   Answer answer_;
   QTimer asyncLimit_;
@@ -228,9 +227,9 @@ void FlashHelper::DeliverEvents() {
   }
 }
 
-void FlashHelper::AwaitRepliesBlocking(std::size_t count, int limitMs) {
+void FlashHelper::AwaitReplyBlocking(int limitMs) {
   const QDeadlineTimer deadline(limitMs);
-  while (replies_.size() < count && !broken_ && !deadline.hasExpired()) {
+  while (replies_.empty() && !broken_ && !deadline.hasExpired()) {
     socket_.flush();
     if (socket_.state() != QLocalSocket::ConnectedState) break;
     if (socket_.bytesAvailable() > 0 || socket_.waitForReadyRead(deadline.remainingTime())) {
@@ -239,14 +238,14 @@ void FlashHelper::AwaitRepliesBlocking(std::size_t count, int limitMs) {
   }
 }
 
-void FlashHelper::AwaitRepliesDispatching(std::size_t count, int limitMs) {
+void FlashHelper::AwaitReplyDispatching(int limitMs) {
   socket_.flush();
   if (socket_.bytesAvailable() > 0) ReadMessages();
-  if (replies_.size() >= count || broken_) return;
+  if (!replies_.empty() || broken_) return;
   QEventLoop loop;
   const auto check = [&] {
     if (socket_.bytesAvailable() > 0) ReadMessages();
-    if (replies_.size() >= count || broken_ || socket_.state() != QLocalSocket::ConnectedState) {
+    if (!replies_.empty() || broken_ || socket_.state() != QLocalSocket::ConnectedState) {
       loop.quit();
     }
   };
@@ -258,11 +257,11 @@ void FlashHelper::AwaitRepliesDispatching(std::size_t count, int limitMs) {
   loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
-void FlashHelper::AwaitReplies(std::size_t count, int limitMs) {
+void FlashHelper::AwaitReply(int limitMs) {
   if (dispatching_) {
-    AwaitRepliesDispatching(count, limitMs);
+    AwaitReplyDispatching(limitMs);
   } else {
-    AwaitRepliesBlocking(count, limitMs);
+    AwaitReplyBlocking(limitMs);
   }
 }
 
@@ -302,15 +301,17 @@ void FlashHelper::FailAsync() {
 std::optional<QByteArray> FlashHelper::Call(const QByteArray& request, int limitMs) {
   if (broken_ || inCall_) return std::nullopt;
   inCall_ = true;
-  // The reply of an asynchronous call under way comes first.
+  // The reply of an asynchronous call under way comes first; a helper that does not
+  // give it in time is ended, so that it cannot be taken for this call's.
   if (asyncPending_) {
-    AwaitReplies(1, limitMs);
+    AwaitReply(limitMs);
     AnswerAsync();
-    FailAsync();  // its reply did not come: the helper has been ended
+    if (asyncPending_) End();
+    FailAsync();
   }
   if (!broken_) {
     socket_.write(flash_helper::Frame(request));
-    AwaitReplies(1, limitMs);
+    AwaitReply(limitMs);
   }
   inCall_ = false;
   if (!events_.empty()) {
