@@ -77,6 +77,20 @@ class FlashWordsSend : public apptest::SendTest {
     return static_cast<CFlashWordDialog&>(window_->ProjectPage().Page(PageSlot::FlashWords));
   }
   std::vector<FlashWordItem>& Items() { return std::get<std::vector<FlashWordItem>>(area_->Kind); }
+  // Records item alone in style at the area's width of 64 and height, as a send does;
+  // the line events seen, and the frames recorded (0 when the recording failed).
+  std::pair<int, std::size_t> RecordAlone(FlashWordItem& item, int style, const QString& text,
+                                          int height) {
+    item.PlayStyle = style;
+    CSwfDialog recorder;
+    if (recorder.RenderFlashText(FlashWordStyleOf(item),
+                                 {style, ReadBoundedText(item.guid), text, 64, height, -1, 1}) != 1)
+      return {0, 0};
+    EXPECT_EVENTUALLY_WITHIN(recorder.IsDone(), kRecordingWaitMs);
+    if (recorder.RecordFailed()) return {0, 0};
+    return {recorder.FlashEventCount(),
+            apptest::FrameFileFrames(ReadBoundedText(item.guid)).size()};
+  }
 
   AreaRecord* area_ = nullptr;
 };
@@ -186,18 +200,11 @@ TEST_F(FlashWordsSend, BuiltInTemplatesCallBackOncePerLineAndReachTheCard) {
 
   std::size_t frames = 0;
   for (std::size_t i = 0; i < styles.size(); ++i) {
-    FlashWordItem& item = Items()[i];
-    item.PlayStyle = styles[i];
-    CSwfDialog recorder;
-    ASSERT_EQ(
-        recorder.RenderFlashText(FlashWordStyleOf(item),
-                                 {styles[i], ReadBoundedText(item.guid), text, 64, 32, -1, 1}),
-        1);
-    EXPECT_EVENTUALLY_WITHIN(recorder.IsDone(), kRecordingWaitMs);
-    ASSERT_FALSE(recorder.RecordFailed()) << styles[i];
-    EXPECT_EQ(recorder.FlashEventCount(), 2) << styles[i];
-    item.IsChanged = 0;
-    frames += apptest::FrameFileFrames(ReadBoundedText(item.guid)).size();
+    const auto [events, recorded] = RecordAlone(Items()[i], styles[i], text, 32);
+    ASSERT_GT(recorded, 0u) << styles[i];
+    EXPECT_EQ(events, 2) << styles[i];
+    Items()[i].IsChanged = 0;
+    frames += recorded;
   }
 
   Send();
@@ -279,17 +286,9 @@ TEST_F(FlashWordsSend, ItemsAndABackgroundRecordWholeWhileHelpersStartLate) {
   for (std::size_t i = 0; i < styles.size(); ++i) {
     SendMessage(Page().Handle(), WM_COMMAND, ID_FLASH_WORDS_ADD, 0);
     ASSERT_EQ(Items().size(), i + 1);
-    FlashWordItem& item = Items().back();
-    item.PlayStyle = styles[i];
-    CSwfDialog recorder;
-    ASSERT_EQ(
-        recorder.RenderFlashText(FlashWordStyleOf(item),
-                                 {styles[i], ReadBoundedText(item.guid), text, 64, 16, -1, 1}),
-        1);
-    EXPECT_EVENTUALLY_WITHIN(recorder.IsDone(), kRecordingWaitMs);
-    ASSERT_FALSE(recorder.RecordFailed()) << styles[i];
-    alone.push_back(apptest::FrameFileFrames(ReadBoundedText(item.guid)).size());
-    item.IsChanged = 1;
+    alone.push_back(RecordAlone(Items().back(), styles[i], text, 16).second);
+    ASSERT_GT(alone.back(), 0u) << styles[i];
+    Items().back().IsChanged = 1;
   }
 
   // Every helper from now on starts two seconds late.
