@@ -77,19 +77,15 @@ std::vector<ClockElement> Concatenated(std::initializer_list<ElementGroup*> grou
   return true;
 }
 
-// Puts every place that works out below 0 at 0; a countdown's chained x stays.
-void KeepInsideArea(std::vector<ClockElement>& elements) {
-  for (ClockElement& element : elements) {
-    if (element.x != kChainedX) element.x = std::max(element.x, 0);
-    element.y = std::max(element.y, 0);
-  }
-}
+// Where a line (or a run of lines) of the extent starts when centred in the area's
+// extent: at the area's edge when it is larger, so that its parts keep their places
+// relative to each other and the card cuts what runs past the far edge.
+int CentredStart(int areaExtent, int extent) { return std::max(0, (areaExtent - extent) / 2); }
 
 // The elements in table order with the digit strip when an element needs it (always
 // for the countdown).
 [[nodiscard]] bool Finish(const MeasuredFont& numbers, std::vector<ClockElement> elements,
                           bool digitsAlways, ClockLayout& layout) {
-  KeepInsideArea(elements);
   const bool numbered = std::any_of(elements.begin(), elements.end(),
                                     [](const ClockElement& element) { return element.IsNumber(); });
   if ((digitsAlways || numbered) &&
@@ -149,8 +145,8 @@ int CheckedShowType(int showType) {
 void PlaceCountdown(int areaHeight, int h, bool twoLines, ElementGroup& text,
                     std::vector<ClockElement>& counters) {
   const bool hasText = !text.IsEmpty();
-  const int oneLineY = (areaHeight - h) / 2;
-  const int upperY = (areaHeight - 2 * h) / 2;
+  const int oneLineY = CentredStart(areaHeight, h);
+  const int upperY = CentredStart(areaHeight, 2 * h);
   if (!counters.empty()) counters.front().x = hasText && !twoLines ? text.width : 0;
   for (ClockElement& element : counters) {
     element.y = hasText && twoLines ? h + upperY : oneLineY;
@@ -209,7 +205,8 @@ struct DigitalParts {
   return true;
 }
 
-// Everything on one line, centred, with a digit's width between neighbours.
+// Everything on one line, centred (from the left edge when wider than the area), with
+// a digit's width between neighbours.
 void PlaceDigitalLine(int width, int height, const FontMeasures& measures, DigitalParts& parts) {
   const bool amPmFirst = parts.amPmStyle.place == AmPmPlace::Front;
   std::vector<ElementGroup*> line = {&parts.text, &parts.date, &parts.weekday};
@@ -219,9 +216,9 @@ void PlaceDigitalLine(int width, int height, const FontMeasures& measures, Digit
   int length = 0;
   for (const ElementGroup* group : line) length += group->width;
   if (!line.empty()) length += measures.w * int(line.size() - 1);
-  int x = (width - length) / 2;
+  int x = CentredStart(width, length);
   for (ElementGroup* group : line) {
-    group->Place(x, (height - measures.h) / 2);
+    group->Place(x, CentredStart(height, measures.h));
     x += group->width + measures.w;
   }
 }
@@ -232,10 +229,10 @@ void PlaceTimeLine(int areaWidth, int w, int y, DigitalParts& parts) {
   const int timeWidth = parts.time.width;
   const int amPmWidth = parts.amPm.width;
   if (parts.time.IsEmpty()) {
-    parts.amPm.Place((areaWidth - amPmWidth) / 2, y);
+    parts.amPm.Place(CentredStart(areaWidth, amPmWidth), y);
     return;
   }
-  const int start = (areaWidth - w - amPmWidth - timeWidth) / 2;
+  const int start = CentredStart(areaWidth, w + amPmWidth + timeWidth);
   switch (parts.amPmStyle.place) {
     case AmPmPlace::Front:
       parts.amPm.Place(start, y);
@@ -245,7 +242,7 @@ void PlaceTimeLine(int areaWidth, int w, int y, DigitalParts& parts) {
       parts.time.Place(start, y);
       parts.amPm.Place(start + timeWidth + w, y);
       break;
-    case AmPmPlace::None: parts.time.Place((areaWidth - timeWidth) / 2, y); break;
+    case AmPmPlace::None: parts.time.Place(CentredStart(areaWidth, timeWidth), y); break;
   }
 }
 
@@ -262,7 +259,7 @@ void PlaceDigitalLines(int width, int height, const FontMeasures& measures, Digi
   const int step = measures.h + static_cast<int>(2 * gap);
   int y = static_cast<int>(gap);
   for (ElementGroup* group : centred) {
-    group->Place((width - group->width) / 2, y);
+    group->Place(CentredStart(width, group->width), y);
     y += step;
   }
   if (timeLine) PlaceTimeLine(width, measures.w, y, parts);
@@ -275,9 +272,9 @@ void PlaceClockLines(int width, int height, int margin, int dateHeight, int week
                      ElementGroup& date, ElementGroup& weekday) {
   const int half = height / 2;
   const int shown = (date.IsEmpty() ? 0 : dateHeight) + (weekday.IsEmpty() ? 0 : weekdayHeight);
-  const int y = half + (half - shown - margin) / 2;
-  date.Place((width - date.width) / 2, y);
-  weekday.Place((width - weekday.width) / 2, date.IsEmpty() ? y : y + dateHeight);
+  const int y = std::max(0, half + (half - shown - margin) / 2);
+  date.Place(CentredStart(width, date.width), y);
+  weekday.Place(CentredStart(width, weekday.width), date.IsEmpty() ? y : y + dateHeight);
 }
 
 }  // namespace

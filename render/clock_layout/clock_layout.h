@@ -4,9 +4,11 @@
 // once for both the card (the SDK writes them into its blocks) and the preview (which
 // composes them as the card does), so that the two cannot drift apart.
 //
-// Places are relative to the area's top-left corner. A place that works out below 0
-// is 0: the element starts at the area's edge, and the card cuts it where it runs past
-// the area, as it cuts anything. Text must be drawable (a QGuiApplication exists).
+// Places are relative to the area's top-left corner. A line wider (or lines taller)
+// than the area starts at the area's edge rather than before it, its parts following
+// one another as they would in a larger area, so that no part is drawn over another;
+// the card cuts what runs past the area, as it cuts anything. Text must be drawable
+// (a QGuiApplication exists).
 
 #include <vector>
 

@@ -1,8 +1,14 @@
 // The digital clock: the values the card fills its numbers with, the clock composed
-// from the card's layout at the offset time, lines taller than the area kept apart, its
-// redraw once a second and a record edited in place.
+// from the card's layout at the offset time, lines taller than the area kept apart, a
+// line wider than the area without a part over another, its redraw once a second and a
+// record edited in place.
 
 #include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include <optional>
+#include <string>
 
 #include "render/clock/clock_time.h"
 #include "render/clock/digital_clock.h"
@@ -131,6 +137,82 @@ TEST_F(DigitalClockImage, LinesTallerThanTheAreaStackWithoutOverlap) {
   EXPECT_LT(weekday.second, time.first)
       << date.first << "-" << date.second << " " << weekday.first << "-" << weekday.second << " "
       << time.first << "-" << time.second;
+}
+
+// The box an element takes: a number its digits, w apart; any other its width.
+QRect BoxOf(const ClockElement& element, const ElementValues& values) {
+  const auto digits = values.digits.find(element.kind);
+  const int cells = element.IsNumber() && digits != values.digits.end() ? digits->second.size() : 1;
+  return QRect(element.x, element.y, cells * element.width, element.height);
+}
+
+// The first lit pixel of the picture inside the box.
+std::optional<QPoint> LitPixelIn(const QImage& picture, const QRect& box) {
+  const QRect inside = box & picture.rect();
+  for (int y = inside.top(); y <= inside.bottom(); ++y) {
+    for (int x = inside.left(); x <= inside.right(); ++x) {
+      if (picture.pixel(x, y) != qRgb(0, 0, 0)) return QPoint(x, y);
+    }
+  }
+  return std::nullopt;
+}
+
+// Each element drawn alone whose lit pixels reach into another element's box, joined
+// by "; "; empty when none does.
+std::string InkInOtherBoxes(const ClockLayout& layout, const ElementValues& values, int width,
+                            int height) {
+  QStringList faults;
+  for (std::size_t index = 0; index < layout.elements.size(); ++index) {
+    ClockLayout alone = layout;
+    alone.elements = {layout.elements[index]};
+    QImage picture = BlackArea(width, height);
+    DrawClockLayout(picture, alone, values, std::nullopt);
+    for (std::size_t other = 0; other < layout.elements.size(); ++other) {
+      if (other == index) continue;
+      if (const auto lit = LitPixelIn(picture, BoxOf(layout.elements[other], values))) {
+        faults << QStringLiteral("element %1 at (%2, %3) in element %4")
+                      .arg(index)
+                      .arg(lit->x())
+                      .arg(lit->y())
+                      .arg(other);
+      }
+    }
+  }
+  return faults.join(QStringLiteral("; ")).toStdString();
+}
+
+TEST_F(DigitalClockImage, PartsOfALineWiderThanTheAreaNeverDrawOverEachOther) {
+  // 96 x 32 with the weekday and the time in a 16-pixel font: the line is wider than
+  // the area at every format and starts at its left edge. Each part is drawn on a
+  // canvas wide enough for the whole line, so that the parts the card cuts are
+  // checked too.
+  constexpr int kWidth = 96;
+  constexpr int kHeight = 32;
+  constexpr int kCanvasWidth = 480;
+  info_.IsShowWeek = 1;
+  info_.WeekColor = kRed;
+  const ElementValues values = ClockValues(LocalParts(LocalSeconds(2024, 3, 6, 18, 48, 58)));
+  for (const int date : {0, 1}) {
+    info_.IsShowYear = info_.IsShowMonth = info_.IsShowDay = date;
+    for (int week = 0; week <= 2; ++week) {
+      for (int time = 0; time <= 6; ++time) {
+        info_.WeekFormat = week;
+        info_.TimeFormat = time;
+        ClockLayout layout;
+        ASSERT_TRUE(LayOutDigitalClock(info_, kWidth, kHeight, layout));
+        EXPECT_EQ(InkInOtherBoxes(layout, values, kCanvasWidth, kHeight), "")
+            << "date " << date << ", weekday format " << week << ", time format " << time;
+      }
+    }
+  }
+  info_.IsShowYear = info_.IsShowMonth = info_.IsShowDay = 0;
+  info_.WeekFormat = 1;
+  info_.TimeFormat = 2;
+  image_.width = kWidth;
+  image_.height = kHeight;
+  QImage picture = BlackArea(kWidth, kHeight);
+  image_.Draw(picture);
+  KeepPicture(picture, QStringLiteral("digital_clock_96x32"));
 }
 
 TEST_F(DigitalClockImage, RedrawsOnceASecondAndFollowsTheRecordAsEdited) {

@@ -213,16 +213,15 @@ TEST(DigitalClock, OneLineOfTextDateAndTimeWithTheHead) {
   EXPECT_EQ(head, (std::vector<int>{1, int(block.size()), 5, 8, 4, 8 + kW - 1, 4 + kH - 1,
                                     0x8000 | 510, 11 * 14}));
   EXPECT_EQ(Kinds(elements), (std::vector<int>{20, 255, 10, 255, 6, 7, 255, 11, 255, 13, 255}));
-  // Text, date and time a digit's width apart, centred (here wider than the area, so
-  // the text, which would start left of it, starts at its edge).
+  // Text, date and time a digit's width apart, centred; here wider than the area, so
+  // the line starts at its left edge, its parts still a digit's width apart.
   const int text = Width(m, "Now");
   const int date = 8 * m.w + 2 * Width(m, "-");
-  const int x0 = (kW - (text + m.w + date + m.w + 6 * m.w + 2 * Width(m, ":"))) / 2;
-  ASSERT_LT(x0, 0);
+  ASSERT_GT(text + m.w + date + m.w + 6 * m.w + 2 * Width(m, ":"), kW);
   EXPECT_EQ(elements.back().x, 0);
   EXPECT_EQ(elements.back().colorBits, 7);
-  EXPECT_EQ(elements[0].x, (x0 + text + m.w) & 0xFFFF);
-  EXPECT_EQ(elements[5].x, (x0 + text + m.w + date + m.w) & 0xFFFF);
+  EXPECT_EQ(elements[0].x, text + m.w);
+  EXPECT_EQ(elements[5].x, text + m.w + date + m.w);
 
   info.TimeLagType = 1;
   info.HourNum = -1;
@@ -385,7 +384,7 @@ TEST(Countdown, FixedTextInFrontOrAboveAndLastInTheTable) {
   ASSERT_LT(kH - 2 * m.h, 0);
   EXPECT_EQ(elements[2].y, 0) << "would start above the area: starts at its top edge";
   EXPECT_EQ(elements[0].x, 0);
-  EXPECT_EQ(elements[0].y, m.h + (kH - 2 * m.h) / 2);
+  EXPECT_EQ(elements[0].y, m.h) << "right below the text, not over it";
 }
 
 }  // namespace
