@@ -117,9 +117,13 @@ SendCheckResult CheckProgram(const ProgramSendItem& item, bool filesOnly) {
   if (areas.empty() && !filesOnly) return {kSendCheckEmptyProgram, item.Program, nullptr, {}, {}};
   for (auto a = areas.begin(); a != areas.end(); ++a) {
     SendCheckResult result;
-    if (!filesOnly &&
-        std::any_of(a + 1, areas.end(), [&](const AreaRecord* b) { return Overlap(**a, *b); })) {
+    const auto overlapped =
+        filesOnly ? areas.end() : std::find_if(a + 1, areas.end(), [&](const AreaRecord* b) {
+          return Overlap(**a, *b);
+        });
+    if (overlapped != areas.end()) {
       result.code = kSendCheckOverlap;
+      result.overlapped = *overlapped;
     } else if (!filesOnly && LacksItems(**a)) {
       result.code = kSendCheckNoItems;
     } else {
@@ -175,13 +179,19 @@ std::int32_t CheckProgramsBeforeSend(const ScreenSendJob& job) {
 SendCheckResult CheckPageFiles(const ScreenSendJob& job) { return CheckJob(job, true); }
 
 QString SendCheckMessage(const ScreenSendJob& job, const SendCheckResult& result) {
-  QString text = ReadLangText(lang_section::IDD_QUENDRA_DIALOG, CheckTextKey(result.code));
-  // Not about a page file or an item.
-  if (result.code > kSendCheckFileUnreadable && result.code != kSendCheckNotRecorded) return text;
+  const QString text = ReadLangText(lang_section::IDD_QUENDRA_DIALOG, CheckTextKey(result.code));
   const QString screen = job.Screen ? ReadBoundedText(job.Screen->LedName) : QString();
   const QString program = result.program ? ReadBoundedText(result.program->ProgramName) : QString();
-  const QString area = result.area ? ReadBoundedText(result.area->AreaName) : QString();
   const QString where = ReadLangText(lang_section::IDD_QUENDRA_DIALOG, kWhereKey);
+  const auto whereLine = [&](const AreaRecord* area) {
+    return u'\n' + FormatLangText(where, {screen, program,
+                                          area ? ReadBoundedText(area->AreaName) : QString()});
+  };
+  if (result.code == kSendCheckOverlap) {
+    return text + whereLine(result.area) + whereLine(result.overlapped);
+  }
+  // Not about a page file or an item.
+  if (result.code > kSendCheckFileUnreadable && result.code != kSendCheckNotRecorded) return text;
   const QString what = result.file.isEmpty() ? result.words : ShownFileName(result.file);
-  return text + u'\n' + FormatLangText(where, {screen, program, area}) + u'\n' + what;
+  return text + whereLine(result.area) + u'\n' + what;
 }

@@ -23,15 +23,17 @@ enum SendCheck : std::int32_t {
   kSendCheckNotRecorded = -9,
 };
 
-// What failed and where: the program and area (null for the whole job or program)
-// and, for the page checks, the file; for flash content not recorded, the file of a
-// built-in background or the words of a flash-word item.
+// What failed and where: the program and area (null for the whole job or program),
+// for an overlap the later area the area overlaps, for the page checks the file, and
+// for flash content not recorded the file of a built-in background or the words of a
+// flash-word item.
 struct SendCheckResult {
   std::int32_t code = kSendCheckOk;
   const ProgramRecord* program = nullptr;
   const AreaRecord* area = nullptr;
   QString file;
   QString words;
+  const AreaRecord* overlapped = nullptr;
 };
 
 // The first failure found: -3 for an empty job; then program by program, -4 for one
@@ -51,8 +53,9 @@ struct SendCheckResult {
 [[nodiscard]] SendCheckResult CheckPageFiles(const ScreenSendJob& job);
 
 // The text the user sees for a failed check: the text of its key of
-// IDD_QUENDRA_DIALOG (-1 to -4: 1063-1066, -5 to -8: 4101-4104, -9: 4106), and for a
-// page file or flash content a line of the screen's, program's and area's names
-// (text 4105) and a line naming the file (under the program folder by its path there,
-// else by its name) or the words.
+// IDD_QUENDRA_DIALOG (-1 to -4: 1063-1066, -5 to -8: 4101-4104, -9: 4106); for an
+// overlap a line of the screen's, program's and area's names (text 4105) for each of
+// the two areas; for a page file or flash content such a line for its area and a line
+// naming the file (under the program folder by its path there, else by its name) or
+// the words.
 QString SendCheckMessage(const ScreenSendJob& job, const SendCheckResult& result);

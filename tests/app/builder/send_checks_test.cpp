@@ -39,7 +39,11 @@ TEST(SendChecks, FirstFailureInJobOrderOverlapBeforeEmptyItems) {
   EXPECT_EQ(CheckProgramsBeforeSend(JobOf(screen)), 0);
   // One pixel of overlap with an empty image-text area after it: the overlap is found first.
   PlaceArea(first, kImageTextArea, 31, 15, 40, 20);
-  EXPECT_EQ(CheckProgramsBeforeSend(JobOf(screen)), -1);
+  const SendCheckResult overlap = CheckJobBeforeSend(JobOf(screen));
+  EXPECT_EQ(overlap.code, -1);
+  EXPECT_EQ(overlap.program, &first);
+  EXPECT_EQ(overlap.area, first.Areas[0].get()) << "the first of the two";
+  EXPECT_EQ(overlap.overlapped, first.Areas[3].get()) << "the later area it overlaps";
   first.Areas.back()->AreaRect_Left = 40;
   EXPECT_EQ(CheckProgramsBeforeSend(JobOf(screen)), -2);
   first.Areas.pop_back();

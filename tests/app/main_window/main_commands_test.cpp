@@ -331,15 +331,23 @@ TEST_F(MainCommands, SendingRefusesFailedChecksAndLeavesUsbDisksToTheirPane) {
   Command(ID_TOOLBAR_SEND);  // no checked program
   ClockProgram(screen, true, 1);
   ClockProgram(screen, true, 1);
-  AreaRecord& overlapping = *AddArea(*screen.Programs.back(), kDigitalClockArea);
+  ProgramRecord& second = *screen.Programs.back();
+  AreaRecord& overlapping = *AddArea(second, kDigitalClockArea);
   overlapping.AreaRect_Right = 1, overlapping.AreaRect_Bottom = 1;
+  static_cast<void>(CopyBoundedText(second.ProgramName, u"Second"));
+  static_cast<void>(CopyBoundedText(second.Areas.front()->AreaName, u"Clock"));
+  static_cast<void>(CopyBoundedText(overlapping.AreaName, u"Corner"));
+  // The overlap names the program and both areas, a line each.
+  const QString overlap = Text(1063) + u'\n' +
+                          FormatLangText(Text(4105), {"Card", "Second", "Clock"}) + u'\n' +
+                          FormatLangText(Text(4105), {"Card", "Second", "Corner"});
   Command(ID_TOOLBAR_SEND);
   ClearScreenPrograms(screen);
   AddProgram(screen).CheckState = 1;
   Command(ID_TOOLBAR_SEND);  // a program without areas
   AddArea(*screen.Programs.back(), kImageTextArea)->AreaRect_Right = 8;
   Command(ID_TOOLBAR_SEND);  // an image-text area without pages
-  EXPECT_EQ(asked, (QStringList{Text(1065), Text(1063), Text(1066), Text(1064)}));
+  EXPECT_EQ(asked, (QStringList{Text(1065), overlap, Text(1066), Text(1064)}));
 
   // A page file that cannot become display data: missing, not a picture inside, of a
   // kind the card cannot show, a built-in background without its movie. The message
