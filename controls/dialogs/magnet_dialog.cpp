@@ -84,6 +84,10 @@ void CMagnetDialog::resizeEvent(QResizeEvent* event) {
 
 void CMagnetDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
+  // A dialog without a place of its own is centred each time it is shown. Once shown,
+  // its place is the one it has (also after the window manager moved it): hidden and
+  // shown again, as the main window around the preview's play, it comes back there.
+  setAttribute(Qt::WA_Moved);
   if (settled_.isNull()) settled_ = frameGeometry();
 }
 

@@ -2,7 +2,8 @@
 // CMagnetDialog: the base of top-level windows that stick together. A window attached
 // to a master snaps to the master's edges when it comes within kSnapDistance of them
 // and, while docked, follows the master when the master moves or changes size. Any
-// window of the class is dragged by a press on a free spot of its surface.
+// window of the class is dragged by a press on a free spot of its surface. Hidden and
+// shown again, a window comes back where it was.
 //
 // A drag by the surface is snapped as it happens where the program places windows
 // (X11); a move or resize the window manager makes (title bar, borders) is snapped

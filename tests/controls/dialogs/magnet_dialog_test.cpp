@@ -1,6 +1,7 @@
 // Windows that snap to and follow their master, on the offscreen platform: a drag by
 // the surface snaps as it goes, a move the window manager made snaps once settled,
-// docked followers travel with the master, and either may be destroyed first.
+// docked followers travel with the master, a window shown again comes back where it
+// was, and either may be destroyed first.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 #include <functional>
 #include <memory>
@@ -149,6 +151,22 @@ TEST(MagnetDialog, PressOnAFreeSpotDragsAndAPressOnAControlDoesNot) {
   EXPECT_EQ(window.frameGeometry().topLeft(), start + QPoint(60, 40));
   Drag(window.button, QPoint(5, 5), QPoint(30, 20));
   EXPECT_EQ(window.frameGeometry().topLeft(), start + QPoint(60, 40));
+}
+
+TEST(MagnetDialog, HiddenAndShownAgainComesBackWhereItWas) {
+  // Shown without a place of its own (centred on the screen), then moved by the window
+  // manager, not by the program, as a title-bar drag moves it.
+  CMagnetDialog window;
+  window.resize(300, 200);
+  window.show();
+  QApplication::processEvents();
+  window.windowHandle()->setFramePosition(window.frameGeometry().topLeft() + QPoint(-70, 45));
+  QApplication::processEvents();
+  const QRect placed = window.frameGeometry();
+  window.hide();
+  window.show();
+  QApplication::processEvents();
+  EXPECT_EQ(window.frameGeometry(), placed);
 }
 
 TEST(MagnetDialog, AttachingElsewhereLeavesTheFirstMastersList) {
