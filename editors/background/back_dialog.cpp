@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QLabel>
 #include <QSignalBlocker>
 
@@ -10,6 +9,7 @@
 #include <utility>
 
 #include "controls/buttons/button_qx.h"
+#include "controls/dialogs/open_files.h"
 #include "controls/dialogs/style_message_dialog.h"
 #include "controls/lists/list_box_qx.h"
 #include "controls/shell/artwork.h"
@@ -82,9 +82,7 @@ CBackDialog::CBackDialog(QWidget* parent) : QWidget(parent) {
   static_cast<void>(icons_.Add(PaintArt(Art::MediaEntry, 16)));
   CreateControls();
   ApplyLanguage();
-  chooseFiles_ = [this](const QString& filter) {
-    return QFileDialog::getOpenFileNames(window(), QString(), QString(), filter);
-  };
+  chooseFiles_ = [this](const QString& filter) { return ChooseFilesToOpen(window(), filter); };
 }
 
 void CBackDialog::CreateControls() {

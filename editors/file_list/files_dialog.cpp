@@ -1,7 +1,6 @@
 #include "editors/file_list/files_dialog.h"
 
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QFrame>
@@ -17,6 +16,7 @@
 #include "controls/bars/my_tool_bar.h"
 #include "controls/bars/toolbar_frame.h"
 #include "controls/buttons/button_qx.h"
+#include "controls/dialogs/open_files.h"
 #include "controls/dialogs/style_message_dialog.h"
 #include "controls/lists/list_box_qx.h"
 #include "controls/shell/content_page_ids.h"
@@ -125,9 +125,7 @@ CFilesDialog::~CFilesDialog() = default;
 void CFilesDialog::SetHooks(FilesPageHooks hooks) {
   hooks_ = std::move(hooks);
   if (!hooks_.chooseFiles) {
-    hooks_.chooseFiles = [this](const QString& filter) {
-      return QFileDialog::getOpenFileNames(this, QString(), QString(), filter);
-    };
+    hooks_.chooseFiles = [this](const QString& filter) { return ChooseFilesToOpen(this, filter); };
   }
   if (!hooks_.ask) {
     hooks_.ask = [](const QString& text, int style) { return ShowStyleMessage(text, style); };
