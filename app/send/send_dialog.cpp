@@ -19,6 +19,7 @@
 #include "app/send/send_icons.h"
 #include "app/send/time_on_off_dialog.h"
 #include "controls/dialogs/style_message_dialog.h"
+#include "controls/lists/grid_lines.h"
 #include "controls/shell/pane_ids.h"
 #include "controls/shell/program_messages.h"
 #include "device/firmware/firmware_file.h"
@@ -100,7 +101,7 @@ void CSendDialog::CreateControls() {
   screens_.setRootIsDecorated(false);
   screens_.setAllColumnsShowFocus(true);  // full-row select
   screens_.setSelectionBehavior(QAbstractItemView::SelectRows);
-  screens_.setStyleSheet(QStringLiteral("QTreeView::item { border: 1px solid #d8d8d8; }"));
+  ShowGridLines(screens_, QStringLiteral("border: 1px solid #d8d8d8;"));
   screens_.setIconSize(QSize(16, 16));
 
   auto makeButton = [this](const Command& command) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 
+#include "controls/lists/grid_lines.h"
 #include "controls/shell/artwork.h"
 #include "controls/shell/pane_ids.h"
 #include "device/common/card_link_dialog.h"
@@ -92,7 +93,7 @@ CSearchDialog::CSearchDialog(QWidget* parent, OpenCardDialog openCard, OpenLocal
   results_.setRootIsDecorated(false);
   results_.setAllColumnsShowFocus(true);  // full-row select
   results_.setSelectionBehavior(QAbstractItemView::SelectRows);
-  results_.setStyleSheet(QStringLiteral("QTreeView::item { border: 1px solid #d8d8d8; }"));
+  ShowGridLines(results_, QStringLiteral("border: 1px solid #d8d8d8;"));
   results_.setIconSize(QSize(16, 16));
   QFont listFont = results_.font();
   listFont.setPixelSize(kListFontPixels);
@@ -144,6 +145,7 @@ void CSearchDialog::ApplyLanguage() {
                              : ReadLangText(column.section, column.key));
   }
   results_.setHeaderLabels(headings);
+  RetextRows();
   const QFontMetrics headingMetrics(results_.header()->font());
   const QFontMetrics textMetrics(results_.font());
   for (int column = 0; column < kColumnCount; ++column) {
@@ -153,6 +155,17 @@ void CSearchDialog::ApplyLanguage() {
     results_.setColumnWidth(column, std::max(layout.width, needed + kTextPadding));
   }
   update();
+}
+
+void CSearchDialog::RetextRows() {
+  for (int row = 0; row < results_.topLevelItemCount(); ++row) {
+    const LedSettingInfo* card = search_.Shown(row);
+    if (card == nullptr) continue;
+    const QStringList texts = SearchRowTexts(row + 1, *card);
+    for (int column = 0; column < kColumnCount; ++column) {
+      results_.topLevelItem(row)->setText(column, texts[column]);
+    }
+  }
 }
 
 void CSearchDialog::paintEvent(QPaintEvent*) {

@@ -35,6 +35,7 @@ class CSearchDialog : public TaskPane {
   std::int32_t OnSearch();
   // The card dialog for the selected row; nothing without one.
   void OnModify();
+  // The texts, the headings and the rows found so far in the language chosen.
   void ApplyLanguage();
 
   QTreeWidget& Results() { return results_; }
@@ -46,6 +47,9 @@ class CSearchDialog : public TaskPane {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // The rows' texts from their cards again: the colour and scan type are words.
+  void RetextRows();
+
   OpenCardDialog openCard_;
   OpenLocalDialog openLocal_;
   CardSearch search_;

@@ -4,6 +4,7 @@
 #include <QSignalBlocker>
 
 #include "controls/dialogs/style_message_dialog.h"
+#include "controls/lists/grid_lines.h"
 #include "controls/shell/pane_ids.h"
 #include "controls/shell/program_messages.h"
 #include "controls/shell/window_globals.h"
@@ -99,9 +100,9 @@ void CCommunicationSetDialog::CreateControls() {
   results_->setSelectionBehavior(QAbstractItemView::SelectRows);
   results_->setIconSize(QSize(16, 16));
   results_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  // Grid lines between the cells.
-  results_->setStyleSheet(QStringLiteral(
-      "QTreeView::item { border-right: 1px solid #d0d0d0; border-bottom: 1px solid #d0d0d0; }"));
+  ShowGridLines(
+      *results_,
+      QStringLiteral("border-right: 1px solid #d0d0d0; border-bottom: 1px solid #d0d0d0;"));
   for (std::size_t index = 0; index < buttons_.size(); ++index)
     buttons_[index] = MakePageControl<QPushButton>(this, kButtonIds[index]);
   directText_ = MakePageControl<QLabel>(this, IDC_LINK_DIRECT_TEXT);

@@ -71,10 +71,13 @@ QStringList CutTexts(const QWidget& root) {
   return cut;
 }
 
-std::string CutTextsInTranslations(QWidget& window, const std::function<void()>& retext,
-                                   const QString& name) {
+namespace {
+
+using Language = std::pair<int, const char*>;  // index of the language file, name
+
+std::string CutTextsIn(std::initializer_list<Language> languages, QWidget& window,
+                       const std::function<void()>& retext, const QString& name) {
   constexpr int kEnglish = 2;
-  const std::pair<int, const char*> languages[] = {{4, "russian"}, {5, "turkish"}, {6, "persian"}};
   QStringList cut;
   window.show();
   for (const auto& [index, languageName] : languages) {
@@ -88,6 +91,24 @@ std::string CutTextsInTranslations(QWidget& window, const std::function<void()>&
   SelectLanguageFile(kEnglish);
   retext();
   return cut.join(u'|').toStdString();
+}
+
+}  // namespace
+
+std::string CutTextsInTranslations(QWidget& window, const std::function<void()>& retext,
+                                   const QString& name) {
+  return CutTextsIn({{4, "russian"}, {5, "turkish"}, {6, "persian"}}, window, retext, name);
+}
+
+std::string CutTextsInEveryLanguage(QWidget& window, const std::function<void()>& retext,
+                                    const QString& name) {
+  return CutTextsIn({{1, "chinese"},
+                     {2, "english"},
+                     {3, "traditional_chinese"},
+                     {4, "russian"},
+                     {5, "turkish"},
+                     {6, "persian"}},
+                    window, retext, name);
 }
 
 namespace {

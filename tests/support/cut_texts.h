@@ -27,6 +27,10 @@ QStringList CutTexts(const QWidget& root);
 // file again afterwards.
 std::string CutTextsInTranslations(QWidget& window, const std::function<void()>& retext,
                                    const QString& name);
+// The same in every language the program offers: Chinese, English, traditional
+// Chinese, Russian, Turkish and Persian (the automatic choice is one of them).
+std::string CutTextsInEveryLanguage(QWidget& window, const std::function<void()>& retext,
+                                    const QString& name);
 
 // A control's id under a window, and the language file's section and key of its text.
 using ControlText = std::tuple<int, const char*, int>;

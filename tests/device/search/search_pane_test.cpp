@@ -146,15 +146,31 @@ TEST_F(SearchPane, FoundCardsAreListedWithTheirParameters) {
         key == 0 ? QString::fromLatin1(section) : ReadLangText(QString::fromLatin1(section), key))
         << column;
   }
-  SaveScreenshot(*pane, QStringLiteral("search_pane"));
-  EXPECT_EQ(CutTextsInTranslations(
-                *pane, [this] { pane->ApplyLanguage(); }, QStringLiteral("search_pane")),
-            "");
 
   // "modify": nothing without a selected row; the selected card's values with one.
   pane->Button(IDC_SEARCH_MODIFY)->click();
   EXPECT_TRUE(opened.empty());
   results.setCurrentItem(results.topLevelItem(1));
+  // The selected row shows in the highlight (here where its empty column stands).
+  const QRect version = results.visualRect(results.model()->index(1, 2));
+  EXPECT_EQ(results.viewport()->grab().toImage().pixelColor(version.center()),
+            results.palette().color(QPalette::Highlight));
+  // The pane in every language with the selected row; the rows found before take the
+  // language chosen (in Russian here) with the headings.
+  QStringList shown;
+  QStringList wanted;
+  EXPECT_EQ(CutTextsInEveryLanguage(
+                *pane,
+                [&] {
+                  pane->ApplyLanguage();
+                  if (LanguageIndex != 4) return;
+                  shown = RowTexts(results, 1);
+                  wanted = SearchRowTexts(2, pane->Found().back());
+                },
+                QStringLiteral("search_pane")),
+            "");
+  EXPECT_EQ(shown, wanted);
+  EXPECT_NE(shown.value(5), QStringLiteral("Two colours"));
   pane->Button(IDC_SEARCH_MODIFY)->click();
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0].ip, 0x0AC90903u);
