@@ -22,6 +22,8 @@ constexpr std::int32_t kAddressSection = 0x01;
 constexpr std::int32_t kSerialSection = 0x08;
 constexpr int kCaptionKey = 1007;
 constexpr int kSetKey = 1006;
+constexpr int kCardNumberKey = 1016;  // of IDD_COMMUNICATIONSET_DIALOG
+constexpr int kBaudKey = 1018;
 
 // Status codes of the write.
 constexpr int kLinkSetStarted = 9;
@@ -75,9 +77,13 @@ CLedCommunicationParamSetDialog::CLedCommunicationParamSetDialog(QWidget* parent
   for (std::size_t row = 0; row < addresses_.size(); ++row)
     grid->addWidget(addresses_[row], static_cast<int>(row), 1, 1, 2);
   grid->addWidget(mac_, 3, 1, 1, 2);
-  grid->addWidget(cardNumber_, 4, 1);
-  grid->addWidget(baud_, 4, 2);
-  grid->addWidget(set_, 5, 2);
+  cardNumberLabel_ = new QLabel(this);
+  baudLabel_ = new QLabel(this);
+  grid->addWidget(cardNumberLabel_, 4, 0);
+  grid->addWidget(cardNumber_, 4, 1, 1, 2);
+  grid->addWidget(baudLabel_, 5, 0);
+  grid->addWidget(baud_, 5, 1, 1, 2);
+  grid->addWidget(set_, 6, 2);
   connect(set_, &QPushButton::clicked, this, [this] { OnSet(); });
   ApplyLanguage();
 }
@@ -133,6 +139,9 @@ void CLedCommunicationParamSetDialog::OnSet() {
 void CLedCommunicationParamSetDialog::ApplyLanguage() {
   for (std::size_t key = 0; key < labels_.size(); ++key)
     labels_[key]->setText(Text(1000 + static_cast<int>(key)));
+  cardNumberLabel_->setText(
+      ReadLangText(lang_section::IDD_COMMUNICATIONSET_DIALOG, kCardNumberKey));
+  baudLabel_->setText(ReadLangText(lang_section::IDD_COMMUNICATIONSET_DIALOG, kBaudKey));
   set_->setText(Text(kSetKey));
   setWindowTitle(Text(kCaptionKey));
 }

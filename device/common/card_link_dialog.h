@@ -67,6 +67,10 @@ class CLedCommunicationParamSetDialog : public QDialog {
   QComboBox* baud_ = nullptr;
   QPushButton* set_ = nullptr;
   std::array<QLabel*, 4> labels_{};  // keys 1000-1003
+  // The lists' labels, with the communication tab's words for a card number and a
+  // baud rate: the dialog's own texts name only the addresses.
+  QLabel* cardNumberLabel_ = nullptr;
+  QLabel* baudLabel_ = nullptr;
   LedSettingInfo request_{};
   CardLinkValues shown_;
 };

@@ -23,6 +23,7 @@ constexpr int kFirstRowTop = 50;
 constexpr int kRowStep = 40;
 constexpr int kLabelLeft = 40;
 constexpr int kLabelWidth = 110;
+constexpr int kLabelGap = 8;  // between a label and its field, also for right-aligned text
 constexpr int kFieldWidth = 280;
 constexpr int kRowHeight = 26;
 
@@ -43,7 +44,7 @@ CLedInfoDialog::CLedInfoDialog(QWidget* parent) : QWidget(parent) {
     edit->setObjectName(QString::number(kFieldIds[field]));
     edit->setReadOnly(true);
     const int top = kFirstRowTop + field * kRowStep;
-    label->setGeometry(kLabelLeft, top, kLabelWidth, kRowHeight);
+    label->setGeometry(kLabelLeft, top, kLabelWidth - kLabelGap, kRowHeight);
     edit->setGeometry(kLabelLeft + kLabelWidth, top, kFieldWidth, kRowHeight);
     labels_[static_cast<std::size_t>(field)] = label;
     fields_[static_cast<std::size_t>(field)] = edit;

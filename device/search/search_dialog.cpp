@@ -9,6 +9,7 @@
 #include "controls/lists/grid_lines.h"
 #include "controls/shell/artwork.h"
 #include "controls/shell/pane_ids.h"
+#include "controls/support/button_row.h"
 #include "device/common/card_link_dialog.h"
 #include "device/common/screen_texts.h"
 #include "device/search/local_ip_set_dialog.h"
@@ -24,6 +25,7 @@ namespace {
 constexpr int kCaptionIconSize = 32;
 constexpr int kMargin = 12;
 constexpr int kButtonHeight = 30;
+constexpr int kButtonSpacing = 10;
 constexpr int kListFontPixels = 11;
 constexpr int kTextPadding = 14;
 
@@ -154,6 +156,7 @@ void CSearchDialog::ApplyLanguage() {
                                 textMetrics.horizontalAdvance(QString::fromLatin1(layout.widest)));
     results_.setColumnWidth(column, std::max(layout.width, needed + kTextPadding));
   }
+  LayOutControls();  // the buttons' widths follow their texts
   update();
 }
 
@@ -177,10 +180,19 @@ void CSearchDialog::paintEvent(QPaintEvent*) {
 
 void CSearchDialog::resizeEvent(QResizeEvent* event) {
   TaskPane::resizeEvent(event);
+  LayOutControls();
+}
+
+void CSearchDialog::LayOutControls() {
   const int buttonsTop = height() - kMargin - kButtonHeight;
   results_.setGeometry(kMargin, kPaneDragBand + kMargin, width() - 2 * kMargin,
                        buttonsTop - kPaneDragBand - 2 * kMargin);
-  searchButton_.setGeometry(kMargin, buttonsTop, 140, kButtonHeight);
-  modify_.setGeometry(kMargin + 150, buttonsTop, 240, kButtonHeight);
-  local_.setGeometry(kMargin + 400, buttonsTop, 220, kButtonHeight);
+  // At least their usual widths, wider where a language's text needs it.
+  int left = kMargin;
+  for (const auto& [button, width] :
+       {std::pair{&searchButton_, 140}, {&modify_, 240}, {&local_, 220}}) {
+    const int shown = std::max(width, ButtonWidthForText(*button));
+    button->setGeometry(left, buttonsTop, shown, kButtonHeight);
+    left += shown + kButtonSpacing;
+  }
 }

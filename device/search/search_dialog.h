@@ -49,6 +49,8 @@ class CSearchDialog : public TaskPane {
  private:
   // The rows' texts from their cards again: the colour and scan type are words.
   void RetextRows();
+  // Places the list and below it the buttons, each at least as wide as its text needs.
+  void LayOutControls();
 
   OpenCardDialog openCard_;
   OpenLocalDialog openLocal_;

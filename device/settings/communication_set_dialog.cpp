@@ -8,6 +8,7 @@
 #include "controls/shell/pane_ids.h"
 #include "controls/shell/program_messages.h"
 #include "controls/shell/window_globals.h"
+#include "controls/support/button_row.h"
 #include "device/common/card_link_dialog.h"
 #include "device/common/card_settings.h"
 #include "device/common/device_call_scope.h"
@@ -26,6 +27,7 @@ namespace {
 constexpr int kCaptionKey = 1010;
 constexpr int kModeIconSize = 24;
 constexpr int kColumnCount = 9;
+constexpr int kColorColumn = 8;  // the one word of a found card's row
 // Mode names: network and serial keys 1011 and 1012; the USB disk is "USB" in every
 // language.
 constexpr int kModeKeys[] = {1011, 1012};
@@ -55,6 +57,7 @@ constexpr int kModeListHeight = 3 * 30 + 6;
 constexpr int kLinkRow = kTop + kModeListHeight + 14;
 constexpr int kResultsTop = kLinkRow + 2 * 36 + 10;
 constexpr int kButtonHeight = 30;
+constexpr int kButtonSpacing = 12;
 
 QString Text(int key) { return ReadLangText(lang_section::IDD_COMMUNICATIONSET_DIALOG, key); }
 
@@ -115,6 +118,10 @@ void CCommunicationSetDialog::CreateControls() {
 
 void CCommunicationSetDialog::resizeEvent(QResizeEvent* event) {
   ScreenPage::resizeEvent(event);
+  LayOutControls();
+}
+
+void CCommunicationSetDialog::LayOutControls() {
   const int right = width() - kLabelLeft;
   modeLabel_->setGeometry(kLabelLeft, kTop, kFieldLeft - kLabelLeft - 4, kRowHeight);
   mode_->setGeometry(kFieldLeft, kTop, 180, kModeListHeight);
@@ -132,11 +139,8 @@ void CCommunicationSetDialog::resizeEvent(QResizeEvent* event) {
   const int buttonsTop = height() - kButtonHeight - 12;
   results_->setGeometry(kLabelLeft, kResultsTop, right - kLabelLeft,
                         std::max(60, buttonsTop - kResultsTop - 10));
-  const int buttonWidth = (right - kLabelLeft - 2 * 12) / 3;
-  for (int index = 0; index < 3; ++index) {
-    buttons_[static_cast<std::size_t>(index)]->setGeometry(kLabelLeft + index * (buttonWidth + 12),
-                                                           buttonsTop, buttonWidth, kButtonHeight);
-  }
+  FillButtonRow({buttons_[0], buttons_[1], buttons_[2]},
+                QRect(kLabelLeft, buttonsTop, right - kLabelLeft, kButtonHeight), kButtonSpacing);
 }
 
 void CCommunicationSetDialog::ConnectControls() {
@@ -325,4 +329,10 @@ void CCommunicationSetDialog::ApplyLanguage() {
   QStringList headings;
   for (int column = 0; column < kColumnCount; ++column) headings << Text(kFirstHeadingKey + column);
   results_->setHeaderLabels(headings);
+  for (int row = 0; row < results_->topLevelItemCount(); ++row) {
+    if (const LedSettingInfo* card = search_.Shown(row)) {
+      results_->topLevelItem(row)->setText(kColorColumn, ColorText(card->ColorType));
+    }
+  }
+  LayOutControls();  // the buttons' widths follow their texts
 }

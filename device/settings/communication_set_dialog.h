@@ -69,6 +69,9 @@ class CCommunicationSetDialog : public ScreenPage {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // Places the controls in the page's size, the bottom buttons as wide as their texts
+  // need and sharing the row.
+  void LayOutControls();
   void CreateControls();
   void ConnectControls();
   void OnModeChange(int mode);

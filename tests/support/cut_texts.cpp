@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPaintEngine>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -71,12 +72,24 @@ QStringList CutTexts(const QWidget& root) {
   return cut;
 }
 
+QStringList CrowdedButtons(const QWidget& root) {
+  constexpr int kMargin = 6;  // the least room between a push button's text and its edges
+  QStringList crowded;
+  for (const QPushButton* button : root.findChildren<QPushButton*>()) {
+    if (!button->isVisible() || button->text().size() < 2) continue;
+    const QString text =
+        Cut(button->text(), TextWidth(*button, button->text()) + 2 * kMargin, button->width());
+    if (!text.isEmpty()) crowded << QStringLiteral("crowded: ") + text;
+  }
+  return crowded;
+}
+
 namespace {
 
 using Language = std::pair<int, const char*>;  // index of the language file, name
 
 std::string CutTextsIn(std::initializer_list<Language> languages, QWidget& window,
-                       const std::function<void()>& retext, const QString& name) {
+                       const std::function<void()>& retext, const QString& name, bool crowdedToo) {
   constexpr int kEnglish = 2;
   QStringList cut;
   window.show();
@@ -85,7 +98,9 @@ std::string CutTextsIn(std::initializer_list<Language> languages, QWidget& windo
     retext();
     QCoreApplication::processEvents();  // controls sized from their texts lay out again
     const QString language = QString::fromLatin1(languageName);
-    for (const QString& text : CutTexts(window)) cut << language + QStringLiteral(": ") + text;
+    QStringList faults = CutTexts(window);
+    if (crowdedToo) faults << CrowdedButtons(window);
+    for (const QString& text : faults) cut << language + QStringLiteral(": ") + text;
     static_cast<void>(SaveScreenshot(window, name + u'_' + language));
   }
   SelectLanguageFile(kEnglish);
@@ -97,7 +112,7 @@ std::string CutTextsIn(std::initializer_list<Language> languages, QWidget& windo
 
 std::string CutTextsInTranslations(QWidget& window, const std::function<void()>& retext,
                                    const QString& name) {
-  return CutTextsIn({{4, "russian"}, {5, "turkish"}, {6, "persian"}}, window, retext, name);
+  return CutTextsIn({{4, "russian"}, {5, "turkish"}, {6, "persian"}}, window, retext, name, false);
 }
 
 std::string CutTextsInEveryLanguage(QWidget& window, const std::function<void()>& retext,
@@ -108,7 +123,7 @@ std::string CutTextsInEveryLanguage(QWidget& window, const std::function<void()>
                      {4, "russian"},
                      {5, "turkish"},
                      {6, "persian"}},
-                    window, retext, name);
+                    window, retext, name, true);
 }
 
 namespace {

@@ -27,8 +27,13 @@ QStringList CutTexts(const QWidget& root);
 // file again afterwards.
 std::string CutTextsInTranslations(QWidget& window, const std::function<void()>& retext,
                                    const QString& name);
-// The same in every language the program offers: Chinese, English, traditional
-// Chinese, Russian, Turkish and Persian (the automatic choice is one of them).
+// The visible push buttons under root whose text comes nearer than a few pixels to
+// their edges, each as "crowded: text (needed/has px)".
+QStringList CrowdedButtons(const QWidget& root);
+
+// As CutTextsInTranslations, in every language the program offers: Chinese, English,
+// traditional Chinese, Russian, Turkish and Persian (the automatic choice is one of
+// them), with the crowded buttons too.
 std::string CutTextsInEveryLanguage(QWidget& window, const std::function<void()>& retext,
                                     const QString& name);
 

@@ -57,12 +57,16 @@ TEST_F(LedInfoPage, ShowsTheCurrentScreen) {
     EXPECT_EQ(Show(CLedInfoDialog::kCardModel), QLatin1StringView(model)) << model;
   }
   EXPECT_EQ(page->FieldText(CLedInfoDialog::kSize), QStringLiteral("512 * 48"));
-  // The labels of model, colour, size and link: keys 1000-1003.
+  // The labels of model, colour, size and link: keys 1000-1003, each a few pixels
+  // before its field, so that a right-aligned text (Persian) does not touch it.
   const int labels[] = {IDC_INFO_CARD_MODEL_LABEL, IDC_INFO_COLOR_LABEL, IDC_INFO_SIZE_LABEL,
                         IDC_INFO_LINK_LABEL};
+  const int values[] = {IDC_INFO_CARD_MODEL, IDC_INFO_COLOR, IDC_INFO_SIZE, IDC_INFO_LINK};
   for (int field = 0; field < CLedInfoDialog::kFieldCount; ++field) {
-    EXPECT_EQ(page->findChild<QLabel*>(QString::number(labels[field]))->text(),
-              Lang("IDD_LEDINFO_DIALOG", 1000 + field));
+    const QLabel* label = page->findChild<QLabel*>(QString::number(labels[field]));
+    EXPECT_EQ(label->text(), Lang("IDD_LEDINFO_DIALOG", 1000 + field));
+    const QWidget* value = page->findChild<QLineEdit*>(QString::number(values[field]));
+    EXPECT_GE(value->x() - (label->x() + label->width()), 4) << field;
   }
   for (const QLineEdit* value : page->findChildren<QLineEdit*>()) {  // shown, not typed in
     EXPECT_TRUE(value->isReadOnly()) << value->objectName().toStdString();
@@ -88,7 +92,7 @@ TEST_F(LedInfoPage, ShowsTheCurrentScreen) {
   page->show();
   static_cast<void>(Show(CLedInfoDialog::kLink));
   EXPECT_FALSE(SaveScreenshot(*page, QStringLiteral("screen_info_page")).isEmpty());
-  EXPECT_EQ(CutTextsInTranslations(
+  EXPECT_EQ(CutTextsInEveryLanguage(
                 *page, [this] { page->ApplyLanguage(); }, QStringLiteral("screen_info_page")),
             "");
 

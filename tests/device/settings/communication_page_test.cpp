@@ -326,10 +326,18 @@ TEST_F(FoundCards, RowsAppearWhileTheSearchRunsAndCheckedCardsBecomeScreens) {
   EXPECT_EQ(results.topLevelItem(row)->data(0, Qt::CheckStateRole), QVariant(Qt::Unchecked));
   results.topLevelItem(row)->setCheckState(0, Qt::Checked);
   results.topLevelItem(mono)->setCheckState(0, Qt::Checked);
-  SaveScreenshot(*pane, QStringLiteral("communication_page_found_cards"));
-  EXPECT_EQ(CutTextsInTranslations(
-                *pane, [this] { pane->ApplyLanguage(); }, QStringLiteral("communication_page")),
+  // In every language; the rows found before take the language chosen (Russian here).
+  QStringList colours;
+  EXPECT_EQ(CutTextsInEveryLanguage(
+                *pane,
+                [&] {
+                  pane->ApplyLanguage();
+                  if (LanguageIndex == 4) colours = QStringList{Cell(row, 8), Text(1024)};
+                },
+                QStringLiteral("communication_page")),
             "");
+  ASSERT_EQ(colours.size(), 2);
+  EXPECT_EQ(colours[0], colours[1]);
 
   Page().Button(IDC_LINK_ADD).click();
   ASSERT_EQ(ScreenList.size(), 4u);
@@ -438,17 +446,23 @@ TEST_F(FoundCards, TheDialogWritesNewAddressesThatASearchFindsAgain) {
   dialog.Address(0).SetAddress(0x0AC9010Au);  // 10.201.1.10
   dialog.MacEdit().setText(QStringLiteral("02-00-00-00-00-0A"));
   dialog.show();
-  SaveScreenshot(dialog, QStringLiteral("card_link_dialog"));
-  // Its four labels, its button and its caption, each from its own key.
+  // Its four labels, its button and its caption, each from its own key; the two lists
+  // labelled with the communication tab's words, each label on its list's row.
   const auto linkText = [](int key) {
     return ReadLangText(lang_section::IDD_LEDCOMMUNICATIONPARAMSET_DIALOG, key);
   };
   QStringList labels;
   for (const QLabel* label : dialog.findChildren<QLabel*>()) labels << label->text();
   for (int key = 1000; key < 1004; ++key) EXPECT_TRUE(labels.contains(linkText(key))) << key;
+  for (const auto& [key, list] : {std::pair<int, const QWidget*>{1016, &dialog.CardNumberList()},
+                                  {1018, &dialog.BaudList()}}) {
+    const qsizetype index = labels.indexOf(Text(key));
+    ASSERT_GE(index, 0) << key;
+    EXPECT_EQ(OutOfRow({dialog.findChildren<QLabel*>().at(index), list}), QStringList()) << key;
+  }
   EXPECT_EQ(std::pair(dialog.SetButton().text(), dialog.windowTitle()),
             std::pair(linkText(1006), linkText(1007)));
-  EXPECT_EQ(CutTextsInTranslations(
+  EXPECT_EQ(CutTextsInEveryLanguage(
                 dialog, [&dialog] { dialog.ApplyLanguage(); }, QStringLiteral("card_link_dialog")),
             "");
 
