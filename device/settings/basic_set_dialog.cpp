@@ -276,6 +276,7 @@ void CBasicSetDialog::LoadScreen(ScreenRecord* screen) {
   // is copied when the user chooses it.
   ShowModuleKind(custom);
   ShowPolarities();
+  ShowSize();
 }
 
 void CBasicSetDialog::ShowSize() {

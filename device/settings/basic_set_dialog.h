@@ -27,7 +27,8 @@ class CBasicSetDialog : public ScreenPage {
 
   explicit CBasicSetDialog(QWidget* parent);
 
-  // Shows the screen and runs the module-kind handler for it, keeping its OE and DA.
+  // Shows the screen in every control, its module counts, size in dots and totals
+  // included; changes nothing in the record.
   void LoadScreen(ScreenRecord* screen) override;
   void ApplyLanguage() override;
 

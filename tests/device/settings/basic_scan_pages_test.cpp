@@ -125,6 +125,16 @@ class ScreenPages : public apptest::AppTest {
   CBasicSetDialog& Basic() {
     return static_cast<CBasicSetDialog&>(pane->Page(CScreenParamDialog::kBasicPage));
   }
+  // The counts, the size in dots and the two totals as the basic page shows them.
+  QStringList SizeShown() {
+    CBasicSetDialog& page = Basic();
+    return {page.CountEdit(CBasicSetDialog::kAcross).Edit().text(),
+            page.CountEdit(CBasicSetDialog::kDown).Edit().text(),
+            page.DotsEdit(CBasicSetDialog::kAcross).Edit().text(),
+            page.DotsEdit(CBasicSetDialog::kDown).Edit().text(),
+            page.ModuleTotal().text(),
+            page.DotTotal().text()};
+  }
   CScanSetDialog& Scan() {
     return static_cast<CScanSetDialog&>(pane->Page(CScreenParamDialog::kScanPage));
   }
@@ -158,6 +168,8 @@ class ScreenPages : public apptest::AppTest {
 
 TEST_F(ScreenPages, ARegularScreenIsSetAndAnotherReadsItBack) {
   const ScreenRecord& first = Screen(0);
+  // The page opens on the first screen with its size shown.
+  EXPECT_EQ(SizeShown(), QStringList({"4", "2", "128", "32", "8", "4096"}));
   // Loading the regular screen kept its own module; choosing row 0 of colour 0 took it
   // with its polarities.
   EXPECT_EQ(std::tie(first.ModuleWidth, first.ModuleHeight, first.LedWidth, first.RouteValue),
@@ -181,9 +193,12 @@ TEST_F(ScreenPages, ARegularScreenIsSetAndAnotherReadsItBack) {
   EXPECT_TRUE(settingsCard.Errors().empty());
 
   Select(1);
+  EXPECT_EQ(SizeShown(), QStringList({"4", "2", "128", "32", "8", "4096"}));
   ScreenRecord& second = Screen(1);
+  TypeCount(CBasicSetDialog::kAcross, QStringLiteral("3"));
+  EXPECT_EQ(SizeShown(), QStringList({"3", "2", "96", "32", "6", "3072"}));
   ProgramRecord& program = AddProgram(second);
-  AreaRecord& area = testsupport::PlaceArea(program, 1, 64, 16, 128, 32);
+  AreaRecord& area = testsupport::PlaceArea(program, 1, 48, 16, 96, 32);
   mainWindow.Take();
   Basic().ReadBackButton().click();
   EXPECT_EQ(Statuses(), (std::vector<Message>{{UM_STATUS_CODE, 46, 0}, {UM_STATUS_CODE, 47, 0}}));
@@ -206,11 +221,11 @@ TEST_F(ScreenPages, ARegularScreenIsSetAndAnotherReadsItBack) {
                        second.ModuleValue, second.OE, second.DA));
   EXPECT_EQ(second.BrightnessValue, 15);
   EXPECT_EQ(ReadBoundedText(second.LedTypeStr), QStringLiteral("KQ-C10"));
-  // 128 x 32 became 256 x 64: every edge doubled.
+  EXPECT_EQ(SizeShown(), QStringList({"4", "2", "256", "64", "8", "16384"}));
+  // 96 x 32 became 256 x 64: the areas grew with the screen.
   EXPECT_EQ(
       std::tie(area.AreaRect_Left, area.AreaRect_Top, area.AreaRect_Right, area.AreaRect_Bottom),
       std::tuple(128, 32, 256, 64));
-  EXPECT_EQ(Basic().DotsEdit(CBasicSetDialog::kAcross).Edit().text(), QStringLiteral("256"));
 
   // Custom modules send the basic and polarity sections only, with the polarities chosen.
   Choose(Basic().OeList(), 1);

@@ -3,6 +3,7 @@
 // made for the test) the card search, found cards added as screens, and the card
 // communication dialog.
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -164,12 +165,33 @@ TEST_F(CommunicationPage, ControlsFollowTheModeAndEditOnlyOnTheUsersChanges) {
   EXPECT_EQ(screen.NetworkType, 1);
   page.FixedIpRadio().click();
   EXPECT_EQ(page.IpEdit().Field(0).text(), QStringLiteral("10"));
-  page.IpEdit().Field(3).clear();
-  QTest::keyClicks(&page.IpEdit().Field(3), QStringLiteral("2556"));  // three digits at most
-  EXPECT_EQ(screen.LedIp, 0x0A0001FFu);
-  page.IpEdit().Field(3).clear();
-  QTest::keyClicks(&page.IpEdit().Field(3), QStringLiteral("0255"));
-  EXPECT_EQ(screen.LedIp, 0x0A000119u);
+  // A dotted address typed after a click on a field, or pasted into one, lands whole:
+  // a dot or a field's third digit moves on; the last field keeps three digits of 255.
+  pane->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(pane.get()));
+  const auto type = [&page](int field, const QString& keys) {
+    page.ModeList().setFocus();  // the field is clicked from elsewhere
+    QTest::mouseClick(&page.IpEdit().Field(field), Qt::LeftButton);
+    for (const QChar key : keys) QTest::keyClick(QApplication::focusWidget(), key.toLatin1());
+  };
+  for (const auto& [field, keys, address] : {std::tuple{0, "127.0.0.1", 0x7F000001u},
+                                             {0, "10.0.0.255", 0x0A0000FFu},
+                                             {1, "16.2", 0x0A1002FFu},
+                                             {3, "17", 0x0A100211u},
+                                             {3, "2556", 0x0A1002FFu},
+                                             {2, "300", 0x0A10FFFFu}}) {
+    type(field, QString::fromLatin1(keys));
+    EXPECT_EQ(screen.LedIp, address) << keys;
+  }
+  for (const int field : {0, 2}) {
+    QApplication::clipboard()->setText(QStringLiteral(" 192.168.1.100 "));
+    type(field, {});
+    QTest::keySequence(QApplication::focusWidget(), QKeySequence::Paste);
+    EXPECT_EQ(std::pair(screen.LedIp, Ipv4Text(page.IpEdit().Address())),
+              std::pair(0xC0A80164u, QStringLiteral("192.168.1.100")))
+        << field;
+    type(field, QStringLiteral("1"));
+  }
 
   page.ModeList().setCurrentRow(2);  // USB disk: no link to test
   EXPECT_EQ(screen.SendType, kSendByUsbDisk);
