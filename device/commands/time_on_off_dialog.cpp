@@ -69,6 +69,7 @@ void CTimeOnOffDialog::LoadFromScreen(const ScreenRecord& screen) {
   screen_.LedIp = screen.LedIp;
   screen_.Commport = screen.Commport;
   screen_.Bps = screen.Bps;
+  screen_.LedNumber = screen.LedNumber;
   (screen.IsTimeOnOff != 0 ? scheduleOn_ : scheduleOff_).setChecked(true);
   const ScheduleSlots times = PowerSlotsOf(screen.TimeOnOff);
   for (int i = 0; i < kScheduleSlots; ++i) rows_[i].Load(times[i]);

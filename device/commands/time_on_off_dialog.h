@@ -18,7 +18,7 @@ class CTimeOnOffDialog : public QDialog {
   // Without `ask` messages go through ShowStyleMessage.
   explicit CTimeOnOffDialog(QWidget* parent, AskUser ask = {});
 
-  // Takes the screen's link, schedule mode, slot flags and times into the controls.
+  // Takes the screen's link and card number, schedule mode, slot flags and times into the controls.
   void LoadFromScreen(const ScreenRecord& screen);
   // Writes the dialog's mode, flags and times into the screen's timed power block.
   void StoreToScreen(ScreenRecord& screen) const;
@@ -36,7 +36,7 @@ class CTimeOnOffDialog : public QDialog {
   void EnableByMode();
 
   AskUser ask_;
-  ScreenRecord screen_{};  // the link and send type of the loaded screen
+  ScreenRecord screen_{};  // the link, card number and send type of the loaded screen
   QRadioButton scheduleOff_;
   QRadioButton scheduleOn_;
   QLabel onLabel_, offLabel_;

@@ -1,11 +1,15 @@
 // The main window's commands: the file commands with dialogs the test answers, the
 // panes they open, the device commands and the send of the current screen against
 // emulated cards, and the updater call.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -18,6 +22,11 @@
 #include "controls/shell/pane_ids.h"
 #include "controls/shell/program_messages.h"
 #include "controls/shell/task_pane.h"
+#include "device/commands/command_dialog_ids.h"
+#include "device/firmware/firmware_ids.h"
+#include "device/firmware/update_dialog.h"
+#include "device/lock/led_locker_dialog.h"
+#include "device/logo/logo_set_dialog.h"
 #include "editors/border/border_dialog.h"
 #include "model/common/app_paths.h"
 #include "model/common/bounded_text.h"
@@ -259,6 +268,108 @@ TEST_F(MainCommands, DeviceCommandsReportTheirStatusCodesAroundTheCall) {
     Command(command);
   EXPECT_TRUE(window_->got.empty());
   EXPECT_EQ(card.Payloads().size(), 3u);
+}
+
+// Every command that talks to the current screen's card (the Commands menu, the panes
+// behind the access code, the toolbar's send and the send pane's commands) reaches it at
+// the screen's card number: a card that checks its number ignores any other.
+TEST_F(MainCommands, EveryDeviceCommandCarriesTheScreensCardNumber) {
+  constexpr std::uint8_t kCardNumber = 3;
+  emu::Card card(kCardNumber);
+  emu::TcpCard tcp(card);
+  ASSERT_TRUE(tcp.Listening());
+  ScreenRecord& screen = OnlyScreen(QStringLiteral("Card"), &tcp);
+  screen.LedNumber = kCardNumber;
+  ClockProgram(screen, true, 1);
+  window_->ProjectPage().BuildTreeFromModel();
+  QTemporaryDir files;
+  chosen = files.filePath(QStringLiteral("fw.cpu"));
+  QFile firmware(chosen);
+  ASSERT_TRUE(firmware.open(QIODevice::WriteOnly) &&
+              firmware.write(QByteArray("W6\0\0\0\0\0\0", 8) + QByteArray(64, 'f')) == 72);
+  firmware.close();
+  const QString picture = files.filePath(QStringLiteral("logo.png"));
+  QImage logo(16, 8, QImage::Format_RGB32);
+  logo.fill(Qt::red);
+  ASSERT_TRUE(logo.save(picture));
+  screen.LogoRight = 32, screen.LogoBottom = 16;
+  // Opens a modal dialog by `command` and, once it shows, clicks its button `id` and
+  // closes it.
+  const auto inDialog = [this](WPARAM command, int id) {
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&poll, id] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      if (dialog == nullptr) return;
+      poll.stop();
+      dialog->findChild<QPushButton*>(QString::number(id))->click();
+      dialog->close();
+    });
+    poll.start(5);
+    Command(command);
+  };
+  auto& sendPane = static_cast<CSendDialog&>(window_->Pane(kSendPane));
+  const auto inPane = [this](int pane, LPARAM guarded, const std::function<void()>& act) {
+    if (guarded != 0) {
+      SendMessage(window_->Handle(), UM_PANE_BACK, kAccessCodePane, guarded);
+    } else {
+      Command(ID_COMMANDS_FIRMWARE);
+    }
+    act();
+    SendMessage(window_->Handle(), UM_PANE_BACK, static_cast<WPARAM>(pane), 0);
+  };
+  const std::pair<const char*, std::function<void()>> commands[] = {
+      {"adjust time", [&] { Command(ID_COMMANDS_ADJUST_TIME); }},
+      {"screen on", [&] { Command(ID_COMMANDS_SCREEN_ON); }},
+      {"screen off", [&] { Command(ID_COMMANDS_SCREEN_OFF); }},
+      {"brightness", [&] { inDialog(ID_COMMANDS_BRIGHTNESS, IDC_BRIGHTNESS_SEND); }},
+      {"timed on/off", [&] { inDialog(ID_COMMANDS_TIMED_ON_OFF, IDC_POWER_SEND); }},
+      {"test", [&] { inDialog(ID_COMMANDS_TEST, IDC_TEST_FIRST_PATTERN); }},
+      {"lock",
+       [&] {
+         inPane(kLockerPane, 2, [this] {
+           static_cast<CLedLockerDialog&>(window_->Pane(kLockerPane)).LockButton().click();
+         });
+       }},
+      {"unlock",
+       [&] {
+         inPane(kLockerPane, 2, [this] {
+           static_cast<CLedLockerDialog&>(window_->Pane(kLockerPane)).UnlockButton().click();
+         });
+       }},
+      {"boot logo",
+       [&] {
+         inPane(kLogoPane, 3, [this, &picture] {
+           auto& pane = static_cast<CLogoSetDialog&>(window_->Pane(kLogoPane));
+           pane.SetPictureChooser([&picture](QWidget*) { return QStringList{picture}; });
+           pane.OnAddPicture();
+           pane.OnSend();
+         });
+       }},
+      {"firmware",
+       [&] {
+         inPane(kFirmwarePane, 0, [this] {
+           auto& pane = static_cast<CUpdateDialog&>(window_->Pane(kFirmwarePane));
+           pane.findChild<QPushButton*>(QString::number(IDC_FIRMWARE_BROWSE))->click();
+           pane.UpdateButton().click();
+         });
+       }},
+      {"send", [&] { Command(ID_TOOLBAR_SEND); }},
+      {"send pane: programs", [&] { sendPane.OnSend(); }},
+      {"send pane: adjust time", [&] { sendPane.OnAdjustTime(); }},
+      {"send pane: screen on", [&] { sendPane.OnScreenOn(); }},
+      {"send pane: screen off", [&] { sendPane.OnScreenOff(); }},
+  };
+  Command(ID_TOOLBAR_SEND_TO_SCREENS);
+  SendMessage(window_->Handle(), UM_PANE_BACK, kSendPane, 0);
+  for (const auto& [name, run] : commands) {
+    const std::size_t before = card.Frames().size();
+    run();
+    EXPECT_EVENTUALLY(card.Frames().size() > before) << name;
+    for (std::size_t i = before; i < card.Frames().size(); ++i) {
+      EXPECT_EQ(card.Frames()[i].card, kCardNumber) << name;
+    }
+  }
+  EXPECT_EQ(card.Errors(), std::vector<std::string>());
 }
 
 TEST_F(MainCommands, SendingTheCurrentScreenReportsProgressAndResult) {
