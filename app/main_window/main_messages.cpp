@@ -35,6 +35,8 @@ namespace {
 constexpr int kOperationPart = 2;
 constexpr int kLinkPart = 0;
 constexpr int kSizePart = 1;
+// UM_SCREEN_ROOT's operation that selects a screen's root by its index.
+constexpr WPARAM kSelectScreenRoot = 2;
 
 // The guarded pane the access-code pane opens, by its lParam 1-3; 0 for none.
 int GuardedPane(LPARAM which) {
@@ -72,6 +74,12 @@ void CQuendraDlg::OnPaneBack(WPARAM pane, LPARAM lParam) {
     return;
   }
   if (lParam != 0) return;
+  if (pane == kScreenParamPane) {
+    // The screen's size, colour or link may have changed there: selecting its root
+    // again shows them in the status bar and on the screen information page.
+    SendMessage(projectPage_->Handle(), UM_SCREEN_ROOT, kSelectScreenRoot,
+                ScreenIndexOf(CurrentScreenNo));
+  }
   if (pane >= 1 && pane <= static_cast<WPARAM>(kTaskPaneCount)) {
     CollapseAndExpandWindows(&Pane(static_cast<int>(pane)), projectPage_, [this, pane] {
       toolbar_.show();

@@ -320,6 +320,8 @@ void CBasicSetDialog::OnColorChange(int index) {
   } else {
     ApplyRegularModule();
   }
+  // The status bar names the colour, whether or not the size changed with it.
+  SendMessage(MainWindowHandle, UM_STATUS_REFRESH, 0, 0);
 }
 
 void CBasicSetDialog::ShowModuleKind(bool custom) {
@@ -428,6 +430,7 @@ void CBasicSetDialog::FinishSizeChange(std::int32_t oldWidth, std::int32_t oldHe
   RescaleAreas(screen, oldWidth, oldHeight);
   SendMessage(PreviewFrameWindow, UM_SCREEN_SIZE_CHANGED, static_cast<WPARAM>(screen.LedWidth),
               screen.LedHeight);
+  SendMessage(MainWindowHandle, UM_STATUS_REFRESH, 0, 0);
 }
 
 // The card -----------------------------------------------------------------------------

@@ -73,7 +73,8 @@ class CBasicSetDialog : public ScreenPage {
   void OnDotsTyped(Side side);
   // The size from the counts, then the common tail of a size change.
   void ResizeToCounts(std::int32_t oldWidth, std::int32_t oldHeight);
-  // The totals and the preview frame after a size change; the areas rescaled.
+  // The totals, the preview frame and the status bar after a size change; the areas
+  // rescaled.
   void FinishSizeChange(std::int32_t oldWidth, std::int32_t oldHeight);
   void ShowSize();
   void ShowPolarities();

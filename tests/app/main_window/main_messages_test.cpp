@@ -12,6 +12,8 @@
 #include "app/main_window/status_icons.h"
 #include "controls/shell/pane_ids.h"
 #include "controls/shell/program_messages.h"
+#include "device/info/led_info_dialog.h"
+#include "device/settings/screen_param_dialog.h"
 #include "model/project/project_file.h"
 #include "model/project/project_globals.h"
 #include "model/settings/program_save_path.h"
@@ -151,6 +153,26 @@ TEST_F(MainMessagesTest, PaneBackAndTheAccessCodePanesWayOn) {
     EXPECT_TRUE(window->ToolBar().isVisible());
     EXPECT_TRUE(window->MainMenuBar().isVisible());
   }
+  // A size set in the screen parameters shows at once in the status bar, and on the
+  // screen information page once the pane is left.
+  const ScreenRecord& screen = ScreenList.front();
+  CurrentScreenNo = screen.LedNo;
+  window->ShowTaskPane(kAccessCodePane);
+  Send(UM_PANE_BACK, kAccessCodePane, 1);
+  auto& basic =
+      static_cast<CBasicSetDialog&>(static_cast<CScreenParamDialog&>(window->Pane(kScreenParamPane))
+                                        .Page(CScreenParamDialog::kBasicPage));
+  const std::int32_t width = screen.LedWidth;
+  basic.CountEdit(CBasicSetDialog::kAcross).Edit().setText(QStringLiteral("3"));
+  basic.CountEdit(CBasicSetDialog::kAcross).onEdited();
+  ASSERT_NE(screen.LedWidth, width);
+  EXPECT_TRUE(
+      Part(1).startsWith(QStringLiteral("%1*%2 ").arg(screen.LedWidth).arg(screen.LedHeight)))
+      << Part(1).toStdString();
+  Send(UM_PANE_BACK, kScreenParamPane, 0);
+  EXPECT_EQ(static_cast<CLedInfoDialog&>(window->ProjectPage().Page(PageSlot::Summary))
+                .FieldText(CLedInfoDialog::kSize),
+            QStringLiteral("%1 * %2").arg(screen.LedWidth).arg(screen.LedHeight));
   // Other panes' lParams change nothing; an unknown pane only resets the index.
   window->ShowTaskPane(kSendPane);
   Send(UM_PANE_BACK, kSendPane, 2);
