@@ -318,7 +318,7 @@ void CLogoSetDialog::ReadControls() {
 
 void CLogoSetDialog::WriteControls() {
   for (int side = 0; side < kSideCount; ++side) sides_[side]->ShowValue(side_[side]);
-  stay_->ShowValue(stayTime_);
+  ShowStay();
   atStart_->setChecked(showAtStart_ != 0);
   noProgram_->setChecked(showWithoutProgram_ != 0);
 }
@@ -404,6 +404,16 @@ void CLogoSetDialog::OnStayStepped(int delta) {
   StoreStay();
 }
 
+void CLogoSetDialog::ShowStay() {
+  const bool selected = SelectedLogo() != nullptr;
+  stay_->setEnabled(selected);
+  if (selected) {
+    stay_->ShowValue(stayTime_);
+  } else {
+    stay_->Edit().clear();
+  }
+}
+
 void CLogoSetDialog::StoreStay() {
   SelectedLogo()->DelayTime = stayTime_;
   SendMessage(Handle(), UM_RERENDER_ITEM, 1, 0);
@@ -432,7 +442,10 @@ void CLogoSetDialog::SelectLogo(int row) {
 
 void CLogoSetDialog::OnSelchangeLogoList() {
   const FileItem* logo = SelectedLogo();
-  if (logo == nullptr) return;
+  if (logo == nullptr) {
+    ShowStay();
+    return;
+  }
   stayTime_ = logo->DelayTime;
   WriteControls();
   SendMessage(Handle(), UM_RERENDER_ITEM, 1, 0);

@@ -91,6 +91,9 @@ class CLogoSetDialog : public TaskPane {
   bool CorrectSide(Side side);
   void OnStayEdited();
   void OnStayStepped(int delta);
+  // The selected logo's stay time; with no logo selected the field is empty and
+  // disabled, as there is no stay time to edit.
+  void ShowStay();
   void StoreStay();
   void OnFlagClicked(QCheckBox* box, std::int32_t ScreenRecord::*flag);
   // Renders the selected logo again (only when stale with onlyWhenStale) and plays it.

@@ -344,11 +344,22 @@ TEST_F(LogoPane, RectangleAndStayTimeStayInRange) {
   EXPECT_EQ(std::pair(selected(IDC_LOGO_WIDTH), EditText(IDC_LOGO_WIDTH)),
             std::pair(QString(), QStringLiteral("256")));
 
-  // No logo: the stay time changes nothing; with one it keeps 1-255.
-  Type(IDC_LOGO_STAY, QStringLiteral("0"));
-  EXPECT_EQ(EditText(IDC_LOGO_STAY), QStringLiteral("0"));
+  // No logo: the stay time is empty and takes nothing, in every language; with one it
+  // shows the logo's and keeps 1-255.
+  auto& stay = *static_cast<DigitSpinEdit*>(FindControl(&Pane(), IDC_LOGO_STAY_SPIN));
+  for (int language = 0; language < kLanguageCount; ++language) {
+    SelectLanguageFile(language);
+    Pane().ApplyLanguage();
+    SaveScreenshot(*window_, QStringLiteral("logo_pane_no_logo_%1").arg(language));
+    EXPECT_EQ(std::pair(EditText(IDC_LOGO_STAY), stay.isEnabled()), std::pair(QString(), false))
+        << language;
+  }
+  SelectLanguageFile(2);
+  Pane().ApplyLanguage();
   chosen = {Picture("a.png")};
   Pane().OnAddPicture();
+  EXPECT_EQ(std::pair(EditText(IDC_LOGO_STAY), stay.isEnabled()),
+            std::pair(QStringLiteral("3"), true));
   Type(IDC_LOGO_STAY, QStringLiteral("0"));
   EXPECT_EQ(screen->LogoFiles[0].DelayTime, 1);
   static_cast<DigitSpinEdit*>(FindControl(&Pane(), IDC_LOGO_STAY_SPIN))->DownButton().click();
