@@ -167,6 +167,8 @@ CUsbSendDialog::CUsbSendDialog(QWidget* parent, const ProjectTreeItems& tree, As
   brightnessBar_.setRange(0, 15);
   brightnessBar_.setTickInterval(1);
   brightnessBar_.setTickPosition(QSlider::TicksBelow);
+  // The same written form as every date picker of the program, whatever the locale.
+  date_.setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
   date_.setCalendarPopup(true);
   connect(&screens_, &QComboBox::activated, this, [this] { ShowScreenInfo(); });
   connect(&export_, &QPushButton::clicked, this, [this] { OnExport(); });
@@ -262,6 +264,9 @@ void CUsbSendDialog::ApplyLanguage() {
   adjustTime_.setText(ReadLangText(lang_section::IDD_SEND_DIALOG, 1007));
   driveLabel_.setText(ReadLangText(lang_section::IDD_UPDATECPU_DIALOG, 1007));
   export_.setText(Text(1002));
+  // The pickers' digits and the calendar's month and day names follow the language.
+  date_.setLocale(LanguageLocale(LanguageIndex));
+  time_.setLocale(LanguageLocale(LanguageIndex));
   ApplyBaseLanguage(Text(1001));
   ShowScreenInfo();
 }

@@ -58,6 +58,9 @@ void CLedLockerDialog::ApplyLanguage() {
   lock_.setText(ReadLangTextOrFixed(lang_section::IDD_LEDLOCKER_DIALOG, kLockText));
   unlock_.setText(ReadLangTextOrFixed(lang_section::IDD_LEDLOCKER_DIALOG, kUnlockText));
   caption_ = ReadLangText(lang_section::IDR_MENU_MAIN, kAdministratorMenuText);
+  // The pickers' digits and the calendar's month and day names follow the language.
+  date_.setLocale(LanguageLocale(LanguageIndex));
+  time_.setLocale(LanguageLocale(LanguageIndex));
   BackButton().SetTipText(ReadLangText(lang_section::PUBLIC, 1004), true);
   update();
 }

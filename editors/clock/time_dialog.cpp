@@ -6,6 +6,7 @@
 #include <QRadioButton>
 
 #include "model/settings/lang_sections.h"
+#include "model/settings/lang_text.h"
 
 namespace {
 
@@ -87,6 +88,9 @@ void CTimeDialog::ApplyLanguage() {
   for (const auto& [id, text] : kLangTexts) {
     static_cast<void>(SetDlgItemLangText(this, id, lang_section::IDD_TIME_DIALOG, text));
   }
+  // The pickers' digits and the calendar's month and day names follow the language.
+  date_->setLocale(LanguageLocale(LanguageIndex));
+  time_->setLocale(LanguageLocale(LanguageIndex));
 }
 
 void CTimeDialog::Load(const TimeAreaInfo& record) {

@@ -150,6 +150,11 @@ void CProgramDialog::ApplyLanguage() {
         this, kFirstWeekdayId + day, lang_section::IDD_PROGRAM_DIALOG, kFirstWeekdayText + day));
   }
   caption_ = ReadLangText(lang_section::IDD_PROGRAM_DIALOG, kCaptionText);
+  // The pickers' digits and the calendar's month and day names follow the language.
+  for (QDateTimeEdit* picker :
+       std::initializer_list<QDateTimeEdit*>{dates_[0], dates_[1], times_[0], times_[1]}) {
+    picker->setLocale(LanguageLocale(LanguageIndex));
+  }
   update();
 }
 

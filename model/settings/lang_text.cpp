@@ -51,6 +51,17 @@ int LanguageIndexForLocale(const QLocale& locale) {
   }
 }
 
+QLocale LanguageLocale(int index) {
+  switch (index) {
+    case 1: return QLocale(QLocale::Chinese, QLocale::SimplifiedChineseScript, QLocale::China);
+    case 3: return QLocale(QLocale::Chinese, QLocale::TraditionalChineseScript, QLocale::Taiwan);
+    case 4: return QLocale(QLocale::Russian, QLocale::Russia);
+    case 5: return QLocale(QLocale::Turkish, QLocale::Turkey);
+    case 6: return QLocale(QLocale::Persian, QLocale::Iran);
+    default: return QLocale(QLocale::English, QLocale::UnitedStates);
+  }
+}
+
 int StoredLanguageChoice() {
   const int stored = ReadIniInt(kChoiceSection, kChoiceKey, kChoiceFile);
   return stored >= 0 && stored < kLanguageCount ? stored : kLanguageAutomatic;

@@ -24,6 +24,11 @@ QString LanguageFileName(int index);
 // (Taiwan, Hong Kong) 3, Russian 4, Turkish 5, Persian 6, any other English 2.
 int LanguageIndexForLocale(const QLocale& locale);
 
+// The locale a fixed language 1-6 writes its dates in: Chinese of China, English of the
+// United States, Chinese of Taiwan, Russian, Turkish and Persian of Iran; English for
+// any other index.
+QLocale LanguageLocale(int index);
+
 // The language in use, 1-6; set by SelectLanguageFile (0 before its first call).
 extern int LanguageIndex;
 

@@ -2,6 +2,7 @@
 // screen's settings, display data and screen file written into a folder that stands
 // for a USB disk, decoded as a card reads them; the file read back and imported into
 // the current screen or as a new one; the drive list following the disks.
+#include <QCalendarWidget>
 #include <QDir>
 #include <QFileInfo>
 #include <QSlider>
@@ -238,6 +239,17 @@ TEST_F(UsbPanes, ExportWritesSettingsProgramsAndTheScreenFileIntoBothCardFolders
       CutTextsInTranslations(
           SendPane(), [this] { SendPane().ApplyLanguage(); }, QStringLiteral("usb_send_pane")),
       "");
+
+  // The pickers follow the program's language, not the system's: the date is written
+  // alike in every language, the calendar names the months in the language chosen.
+  SelectLanguageFile(4);
+  SendPane().ApplyLanguage();
+  pane.DatePicker().setDate(QDate(2026, 12, 14));
+  EXPECT_EQ(std::pair(pane.DatePicker().text(),
+                      pane.DatePicker().calendarWidget()->locale().monthName(12)),
+            std::pair(QStringLiteral("2026-12-14"), QLocale(QLocale::Russian).monthName(12)));
+  SelectLanguageFile(2);
+  SendPane().ApplyLanguage();
 
   // The clock from the pickers, a cancelled lock, route 100 and the schedules.
   pane.AdjustTime().setChecked(true);
