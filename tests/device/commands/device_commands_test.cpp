@@ -1,6 +1,6 @@
 // The current screen's device commands over a card that keeps its settings (the real
-// library, TCP on loopback, card address 0): the brightness and timed power dialogs,
-// the timed lock pane and the test dialog, with their status codes and notices.
+// library, TCP on loopback, the screen's card number 1): the brightness and timed power
+// dialogs, the timed lock pane and the test dialog, with their status codes and notices.
 #include <QApplication>
 #include <QHash>
 #include <QLabel>
