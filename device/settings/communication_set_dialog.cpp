@@ -191,6 +191,8 @@ void CCommunicationSetDialog::OnModeChange(int mode) {
   if (mode < 0) return;
   if (ScreenRecord* screen = Screen()) screen->SendType = mode;
   ShowMode(mode);
+  // The status bar shows the link of the screen.
+  SendMessage(MainWindowHandle, UM_STATUS_REFRESH, 0, 0);
 }
 
 void CCommunicationSetDialog::OnNetworkType(int type) {

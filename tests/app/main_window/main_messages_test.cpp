@@ -153,15 +153,14 @@ TEST_F(MainMessagesTest, PaneBackAndTheAccessCodePanesWayOn) {
     EXPECT_TRUE(window->ToolBar().isVisible());
     EXPECT_TRUE(window->MainMenuBar().isVisible());
   }
-  // A size set in the screen parameters shows at once in the status bar, and on the
-  // screen information page once the pane is left.
+  // A size or link set in the screen parameters shows at once in the status bar, and
+  // on the screen information page once the pane is left.
   const ScreenRecord& screen = ScreenList.front();
   CurrentScreenNo = screen.LedNo;
   window->ShowTaskPane(kAccessCodePane);
   Send(UM_PANE_BACK, kAccessCodePane, 1);
-  auto& basic =
-      static_cast<CBasicSetDialog&>(static_cast<CScreenParamDialog&>(window->Pane(kScreenParamPane))
-                                        .Page(CScreenParamDialog::kBasicPage));
+  auto& screens = static_cast<CScreenParamDialog&>(window->Pane(kScreenParamPane));
+  auto& basic = static_cast<CBasicSetDialog&>(screens.Page(CScreenParamDialog::kBasicPage));
   const std::int32_t width = screen.LedWidth;
   basic.CountEdit(CBasicSetDialog::kAcross).Edit().setText(QStringLiteral("3"));
   basic.CountEdit(CBasicSetDialog::kAcross).onEdited();
@@ -169,6 +168,10 @@ TEST_F(MainMessagesTest, PaneBackAndTheAccessCodePanesWayOn) {
   EXPECT_TRUE(
       Part(1).startsWith(QStringLiteral("%1*%2 ").arg(screen.LedWidth).arg(screen.LedHeight)))
       << Part(1).toStdString();
+  static_cast<CCommunicationSetDialog&>(screens.Page(CScreenParamDialog::kCommunicationPage))
+      .ModeList()
+      .setCurrentRow(kSendBySerialLine);
+  EXPECT_TRUE(IconIs(0, StatusIcon::SerialLine));
   Send(UM_PANE_BACK, kScreenParamPane, 0);
   EXPECT_EQ(static_cast<CLedInfoDialog&>(window->ProjectPage().Page(PageSlot::Summary))
                 .FieldText(CLedInfoDialog::kSize),
