@@ -4,7 +4,12 @@ and height, the font family, the width of one full-width character as the size, 
 colour, bold, italic and underline, all joined by "`"), shows the lines one after
 another in the middle of the area, and calls "lineShown" back once a line has been
 shown. Each line enters, holds and leaves; the effects differ only in the parameters
-of that motion, set before the shared script runs."""
+of that motion, set before the shared script runs.
+
+The words are device text, which a player draws only upright and unmirrored: each
+character has a text field of its own, and a line turns or mirrors by moving its
+characters to where the turned or mirrored line puts them, each upright, narrowed or
+flattened by the line's scale."""
 
 import swf
 from swf import And, Cond, Function, New, Not, Or, Script, Var, eq
@@ -17,12 +22,13 @@ FRAME_RATE = 25
 # R in degrees, opacity A in percent. EASE of the entry: 0 even, 1 slowing, 2
 # overshooting, 3 bouncing. While held: WAVE (up and down, in area heights), SHAKE
 # (pixels), PULSE (scale), FLIP (turning about the vertical), BLINK (period in
-# frames), RAINBOW (colours cycling). SHADOW: a half-transparent copy that far off.
+# frames), RAINBOW (colours cycling), HOP (bouncing up, in area heights). CIRCLE: turns
+# the entry's path makes around the middle. SHADOW: a half-transparent copy that far off.
 # MASK of the entry: 1 wipe to the right, 2 wipe down, 3 blinds across, 4 blinds down,
 # 5 opening from the middle sideways, 6 upwards and downwards, 7 both.
 DEFAULTS = dict(IN=12, HOLD=25, OUT=10, FX=0, FY=0, FS=1, FSY=None, FR=0, FA=100, TX=0, TY=0,
                 TS=1, TSY=None, TR=0, TA=100, EASE=1, WAVE=0, SHAKE=0, PULSE=0, FLIP=0,
-                BLINK=0, RAINBOW=0, SHADOW=0, MASK=0)
+                BLINK=0, RAINBOW=0, HOP=0, CIRCLE=0, SHADOW=0, MASK=0)
 
 EFFECTS = [
     dict(FS=0.2, SHADOW=3),                                   # 3D
@@ -51,7 +57,7 @@ EFFECTS = [
     dict(BLINK=4, RAINBOW=1),                                 # City lights
     dict(FS=4, FA=0, PULSE=0.15),                             # Multiple zoom
     dict(PULSE=0.3),                                          # Size change
-    dict(FX=1, FY=-1, FR=45),                                 # Letters fly in
+    dict(FX=1, FY=-1, FR=45, FS=0.3),                         # Letters fly in
     dict(FX=-1, FY=-1, TX=1, TY=1),                           # Diagonal
     dict(FA=0, IN=20, TA=0),                                  # Screen fade in
     dict(FX=1, TX=-1),                                        # Move left
@@ -62,7 +68,7 @@ EFFECTS = [
     dict(SHAKE=3),                                            # Vibrate
     dict(FS=0),                                               # Zoom in
     dict(FS=0, FA=0, TS=3, TA=0),                             # Zoom in and fade
-    dict(FR=-360, FS=0),                                      # Rotate
+    dict(FR=-360),                                            # Rotate
     dict(FR=720, FS=0),                                       # Spin in
     dict(FA=0, PULSE=0.1, RAINBOW=1, BLINK=6),                # Starlight
     dict(MASK=5, FS=0, FSY=1),                                # Horizontal merge
@@ -76,7 +82,7 @@ EFFECTS = [
     dict(FY=0.5, FSY=0, SHAKE=1, RAINBOW=1),                  # Flame
     dict(FS=0, EASE=2, TS=3, TA=0, RAINBOW=1),                # Fireworks
     dict(FS=0.5, FA=0, TS=5, TA=0, OUT=8),                    # Explode
-    dict(FR=360, FX=0.5, FY=-0.5),                            # Orbit
+    dict(CIRCLE=1, FX=0.6, IN=25),                            # Orbit
     dict(MASK=3, IN=20),                                      # Blinds
     dict(MASK=4, IN=20),                                      # Bricks
     dict(FX=-1, SHADOW=-6),                                   # Motion blur
@@ -85,8 +91,8 @@ EFFECTS = [
     dict(FSY=-1),                                             # Flip
     dict(MASK=7, IN=20),                                      # Spotlight
     dict(FY=-1, FR=60, FX=0.3, WAVE=0.05),                    # Falling leaves
-    dict(FR=720, FS=0, FX=0.5, FY=0.5),                       # Spiral
-    dict(FY=-1, EASE=3),                                      # Bounce
+    dict(CIRCLE=2, FR=720, FS=0, FX=0.5, FY=0.5, IN=25),      # Spiral
+    dict(FY=-1, EASE=3, HOP=0.15),                            # Bounce
     dict(FY=0.5, EASE=2, WAVE=0.2),                           # Jump
     dict(MASK=1, EASE=0, IN=30),                              # Letter by letter
     dict(FSY=-1, FLIP=1),                                     # Mirror
@@ -101,6 +107,8 @@ EFFECTS = [
     dict(MASK=4, FA=0, IN=20),                                # Mosaic
 ]
 assert len(EFFECTS) == 74
+# One motion per effect: no two effects share their parameters.
+assert len({tuple(sorted(effect.items())) for effect in EFFECTS}) == len(EFFECTS)
 
 RAINBOW_COLOURS = [0xFF0000, 0xFF8000, 0xFFFF00, 0x00FF00, 0x00FFFF, 0x4080FF, 0xFF00FF]
 
@@ -133,11 +141,32 @@ def place(clip, x, y, sx, sy, rotation, alpha):
     script = Script()
     script.set(clip._x, Var("W") / 2 + x * Var("W"))
     script.set(clip._y, Var("H") / 2 + y * Var("H"))
-    script.set(clip._xscale, sx * 100)
-    script.set(clip._yscale, sy * 100)
-    script.set(clip._rotation, rotation)
+    script.do(Var("turn")(clip, sx, sy, rotation))
     script.set(clip._alpha, alpha)
     return script
+
+
+def turn_function():
+    """turn(h, sx, sy, r): puts the characters of line h where the line scaled by sx
+    across and sy down (negative: mirrored) and turned by r degrees has them."""
+    h, k, g, math = Var("h"), Var("k"), Var("g"), Var("Math")
+    body = Script()
+    angle = Var("r") * math.PI / 180
+    body.local("c", math.cos(angle))
+    body.local("s", math.sin(angle))
+    body.local("ax", math.abs(Var("sx")))
+    body.local("ay", math.abs(Var("sy")))
+    body.local("k", 0)
+    one = Script()
+    one.local("g", h.glyphs[k])
+    one.local("px", g.cx * Var("sx") + g.dx)
+    one.set(g._xscale, Var("ax") * 100)
+    one.set(g._yscale, Var("ay") * 100)
+    one.set(g._x, Var("px") * Var("c") - g.dy * Var("s") - g.w * Var("ax") / 2)
+    one.set(g._y, Var("px") * Var("s") + g.dy * Var("c") - g.h * Var("ay") / 2)
+    one.local("k", k + 1)
+    body.loop(k < h.glyphs.length, one)
+    return Function(["h", "sx", "sy", "r"], body)
 
 
 def box(m, x, y, w, h):
@@ -184,6 +213,73 @@ def mask_function():
     return Function(["u"], body)
 
 
+# Marks drawn on the character before them, which keep its text field: combining
+# diacritics, Arabic vowel signs, and the second half of a surrogate pair.
+JOINING_RANGES = [(0x0300, 0x036F), (0x064B, 0x065F), (0x0670, 0x0670), (0xDC00, 0xDFFF)]
+
+
+def joins_previous(code):
+    test = None
+    for low, high in JOINING_RANGES:
+        inside = Cond(code < low, False, Not(code > high))
+        test = inside if test is None else Cond(inside, True, test)
+    return test
+
+
+def glyph_function():
+    """glyph(h, piece, k, offset): a text field of line h at depth k showing piece in
+    the item's format, offset pixels right and down; added to h.glyphs."""
+    h, g = Var("h"), Var("g")
+    body = Script()
+    body.do(h.createTextField("g" + Var("k"), Var("k"), 0, 0, 10, 10))
+    body.local("g", h["g" + Var("k")])
+    body.set(g.autoSize, "left")
+    body.set(g.selectable, False)
+    body.set(g.text, Var("piece"))
+    body.do(g.setTextFormat(Var("format")))
+    body.set(g.w, g._width)
+    body.set(g.h, g._height)
+    body.set(g.dx, Var("offset"))
+    body.set(g.dy, Var("offset"))
+    body.do(h.glyphs.push(g))
+    body.ret(g)
+    return Function(["h", "piece", "k", "offset"], body)
+
+
+def split_function():
+    """split(h, text): the characters of text as text fields of line h, each with its
+    centre cx across from the line's middle, a shadow's fields below them; gives the
+    line's width."""
+    h, text, i, n, x = Var("h"), Var("text"), Var("i"), Var("n"), Var("x")
+    g, s, k = Var("g"), Var("s"), Var("k")
+    body = Script()
+    body.set(h.glyphs, New("Array"))
+    body.local("i", 0)
+    body.local("x", 0)
+    character = Script()
+    character.local("n", 1)
+    marks = Script()
+    marks.local("n", n + 1)
+    character.loop(And(i + n < text.length, joins_previous(text.charCodeAt(i + n))), marks)
+    character.local("piece", text.substr(i, n))
+    character.local("g", Var("glyph")(h, Var("piece"), 2000 + i, 0))
+    character.local("s", Var("glyph")(h, Var("piece"), 1000 + i, Var("SHADOW")))
+    character.set(s._visible, Not(eq(Var("SHADOW"), 0)))
+    character.set(s._alpha, 45)
+    character.set(g.cx, x + g.w / 2 - 2)  # a field keeps 2 pixels clear on each side
+    character.set(s.cx, g.cx)
+    character.local("x", x + g.w - 4)
+    character.local("i", i + n)
+    body.loop(i < text.length, character)
+    body.local("k", 0)
+    centre = Script()
+    centre.set(h.glyphs[k].cx, h.glyphs[k].cx - x / 2)
+    centre.local("k", k + 1)
+    body.loop(k < h.glyphs.length, centre)
+    body.ret(x)
+    return Function(["h", "text"], body)
+
+
 def show_function():
     """show(): puts the current line in the middle of the area and starts its motion."""
     root = Var("_root")
@@ -192,20 +288,8 @@ def show_function():
     body.do(root.veil.removeMovieClip())
     body.local("h", root.createEmptyMovieClip("line", 10))
     h = Var("h")
-    text = Var("lines")[Var("index")]
-    for name, depth, offset in (("ghost", 1, Var("SHADOW")), ("tf", 2, 0)):
-        body.do(h.createTextField(name, depth, 0, 0, 10, 10))
-        field = h[name]
-        body.set(field.autoSize, "left")
-        body.set(field.selectable, False)
-        body.set(field.text, text)
-        body.do(field.setTextFormat(Var("format")))
-        body.set(field._x, offset - field._width / 2)
-        body.set(field._y, offset - field._height / 2)
-    body.set(h.ghost._visible, Not(eq(Var("SHADOW"), 0)))
-    body.set(h.ghost._alpha, 45)
-    body.set("BW", h.tf._width + 8)
-    body.set("BH", h.tf._height + 8)
+    body.set("BW", Var("split")(h, Var("lines")[Var("index")]) + 8)
+    body.set("BH", Cond(h.glyphs.length, h.glyphs[0].h, 0) + 8)
     body.set("BX", (Var("W") - Var("BW")) / 2)
     body.set("BY", (Var("H") - Var("BH")) / 2)
     masked = Script()
@@ -230,7 +314,12 @@ def step_function():
     body.local("t", h.t)
     entry = Script()
     entry.local("u", Var("ease")(t / IN))
-    entry.parts += place(h, lerp(Var("FX"), 0, Var("u")), lerp(Var("FY"), 0, Var("u")),
+    # The path from (FX, FY) to the middle, turned CIRCLE times around it on the way.
+    entry.local("a", Var("CIRCLE") * 2 * math.PI * (1 - Var("u")))
+    entry.local("ox", lerp(Var("FX"), 0, Var("u")))
+    entry.local("oy", lerp(Var("FY"), 0, Var("u")))
+    entry.parts += place(h, Var("ox") * math.cos(Var("a")) - Var("oy") * math.sin(Var("a")),
+                         Var("ox") * math.sin(Var("a")) + Var("oy") * math.cos(Var("a")),
                          lerp(Var("FS"), 1, Var("u")), lerp(Var("FSY"), 1, Var("u")),
                          lerp(Var("FR"), 0, Var("u")), lerp(Var("FA"), 100, Var("u"))).parts
     entry.when(Var("MASK") > 0, _call_cover(Var("u")))
@@ -238,7 +327,8 @@ def step_function():
     hold.local("q", t - IN)
     scale = 1 + Var("PULSE") * math.sin(q * 0.3)
     hold.parts += place(h, Var("SHAKE") * math.sin(q * 2.1) / Var("W"),
-                        Var("WAVE") * math.sin(q * 0.35), scale * Cond(
+                        Var("WAVE") * math.sin(q * 0.35) - Var("HOP") * math.abs(math.sin(q * 0.3)),
+                        scale * Cond(
                             Var("FLIP"), math.cos(q * 0.3), 1), scale, 0, 100).parts
     hold.set(h._visible, Or(eq(Var("BLINK"), 0),
                             eq(math.floor(q / Cond(Var("BLINK"), Var("BLINK"), 1)) % 2, 0)))
@@ -260,8 +350,13 @@ def step_function():
     holding.when(t <= IN + HOLD, hold, moving)
     body.when(t <= IN, entry, holding)
     rainbow = Script()
-    rainbow.set(h.tf.textColor, Var("colours")[math.floor(t / 3) % len(RAINBOW_COLOURS)])
-    body.when(And(Var("RAINBOW"), h.tf), rainbow)
+    rainbow.local("k", 0)
+    tint = Script()
+    tint.set(h.glyphs[Var("k")].textColor,
+             Var("colours")[math.floor(t / 3) % len(RAINBOW_COLOURS)])
+    tint.local("k", Var("k") + 1)
+    rainbow.loop(Var("k") < h.glyphs.length, tint)
+    body.when(Var("RAINBOW"), rainbow)
     return Function([], body)
 
 
@@ -302,6 +397,9 @@ def template(effect):
     script.set("colours", New("Array", *RAINBOW_COLOURS))
     script.set("ease", Function(["p"], _returning(ease(Var("p")))))
     script.set("cover", mask_function())
+    script.set("turn", turn_function())
+    script.set("glyph", glyph_function())
+    script.set("split", split_function())
     script.set("show", show_function())
     script.set("step", step_function())
     script.do(Var("flash").external.ExternalInterface.addCallback("addText", None,
