@@ -1,6 +1,10 @@
 #include "render/flash/flash_text_call.h"
 
+#include <unicode/ubidi.h>
+#include <unicode/ushape.h>
+
 #include <array>
+#include <memory>
 
 #include "model/common/bounded_text.h"
 #include "model/project/area_items.h"
@@ -54,6 +58,67 @@ QStringList Characters(const QString& text) {
   return characters;
 }
 
+struct BidiDeleter {
+  void operator()(UBiDi* bidi) const { ubidi_close(bidi); }
+};
+using BidiPtr = std::unique_ptr<UBiDi, BidiDeleter>;
+
+bool HoldsRightToLeft(const QString& text) {
+  for (const char32_t code : text.toUcs4()) {
+    const QChar::Direction direction = QChar::direction(code);
+    if (direction == QChar::DirR || direction == QChar::DirAL) return true;
+  }
+  return false;
+}
+
+// The paragraph level of text by its first strong character (left to right without
+// one), as the bidirectional algorithm gives it.
+UBiDiLevel ParagraphLevel(UBiDi* bidi, const QString& text) {
+  UErrorCode error = U_ZERO_ERROR;
+  ubidi_setPara(bidi, reinterpret_cast<const UChar*>(text.utf16()),
+                static_cast<int32_t>(text.size()), UBIDI_DEFAULT_LTR, nullptr, &error);
+  return U_SUCCESS(error) ? ubidi_getParaLevel(bidi) : UBiDiLevel{UBIDI_LTR};
+}
+
+// Arabic letters in the forms their neighbours give them (initial, medial, final,
+// isolated, with the lam-alef ligatures); the text as it was when ICU cannot shape it.
+QString ShapeArabic(const QString& line) {
+  const auto* source = reinterpret_cast<const UChar*>(line.utf16());
+  const auto length = static_cast<int32_t>(line.size());
+  constexpr uint32_t kOptions =
+      U_SHAPE_LETTERS_SHAPE | U_SHAPE_TEXT_DIRECTION_LOGICAL | U_SHAPE_LENGTH_GROW_SHRINK;
+  QString shaped(line.size(), QChar());  // ligatures only shrink the text
+  UErrorCode error = U_ZERO_ERROR;
+  const int32_t size = u_shapeArabic(source, length, reinterpret_cast<UChar*>(shaped.data()),
+                                     length, kOptions, &error);
+  return U_SUCCESS(error) ? shaped.left(size) : line;
+}
+
+// The line's characters in the order they show, from left to right, for a paragraph
+// of level; the line as it was when ICU cannot order it.
+QString DisplayOrder(UBiDi* bidi, const QString& line, UBiDiLevel level) {
+  UErrorCode error = U_ZERO_ERROR;
+  ubidi_setPara(bidi, reinterpret_cast<const UChar*>(line.utf16()),
+                static_cast<int32_t>(line.size()), level, nullptr, &error);
+  QString visual(line.size(), QChar());
+  const int32_t size =
+      ubidi_writeReordered(bidi, reinterpret_cast<UChar*>(visual.data()),
+                           static_cast<int32_t>(visual.size()), UBIDI_DO_MIRRORING, &error);
+  return U_SUCCESS(error) ? visual.left(size) : line;
+}
+
+// The wrapped lines of text shaped and each in display order, since the templates
+// set characters from left to right as they come and join none.
+QString ForDisplay(const QString& text, const QString& wrapped) {
+  if (!HoldsRightToLeft(wrapped)) return wrapped;
+  const BidiPtr bidi{ubidi_open()};
+  if (!bidi) return wrapped;
+  const UBiDiLevel level = ParagraphLevel(bidi.get(), text);
+  QStringList lines = wrapped.split(u'^');
+  for (QString& line : lines) line = DisplayOrder(bidi.get(), ShapeArabic(line), level);
+  return lines.join(u'^');
+}
+
 }  // namespace
 
 FlashWordStyle FlashWordStyleOf(const FlashWordItem& item) {
@@ -71,7 +136,9 @@ QFont FlashWordFont(const FlashWordStyle& style) {
 }
 
 WrappedFlashText WrapFlashText(const QString& text, const QFont& font, int areaWidth) {
-  const QStringList characters = Characters(QString(text).remove(QStringLiteral("\r\n")));
+  // The edit box ends its lines with "\n", pasted text may bring "\r\n" or "\r": all
+  // are removed, the area's width alone makes the lines.
+  const QStringList characters = Characters(QString(text).remove(u'\r').remove(u'\n'));
   WrappedFlashText wrapped;
   qsizetype start = 0;  // the first character of the current line
   qsizetype length = 1;
@@ -91,6 +158,7 @@ WrappedFlashText WrapFlashText(const QString& text, const QFont& font, int areaW
   wrapped.text += characters.mid(start).join(QString());
   ++wrapped.lines;
   if (wrapped.text.isEmpty()) wrapped.text = QStringLiteral(" ");
+  wrapped.text = ForDisplay(characters.join(QString()), wrapped.text);
   return wrapped;
 }
 

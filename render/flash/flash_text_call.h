@@ -29,10 +29,12 @@ struct WrappedFlashText {
   int lines = 0;  // the lines the template shows, one FlashCall each
 };
 
-// Wraps text (its "\r\n" pairs removed) for an area areaWidth pixels wide: a run of
-// characters ends its line once the area is narrower than the run's width plus 2
-// pixels a character; the run's last character then begins the next line, unless
-// it is the run's only one, which keeps its line to itself. An empty result is " ".
+// Wraps text (its line breaks, "\n", "\r\n" or "\r", removed) for an area areaWidth pixels wide: a
+// run of characters ends its line once the area is narrower than the run's width plus 2 pixels a
+// character; the run's last character then begins the next line, unless it is the run's only one,
+// which keeps its line to itself. An empty result is " ". Where right-to-left letters are, each
+// line is then shaped (Arabic letters joined) and put in the order it shows, from left to right, by
+// the direction of the text's first strong character.
 WrappedFlashText WrapFlashText(const QString& text, const QFont& font, int areaWidth);
 
 // The font family the templates know for a face name: every occurrence of a listed

@@ -35,10 +35,13 @@ TEST(FlashWordTextTest, WrapsRunsToTheAreaWidth) {
     int lines;
   } cases[] = {
       {u"ABCD"_s, 1000, u"ABCD"_s, 1},
-      {u"AB\r\nCD\n"_s, 1000, u"ABCD\n"_s, 1},
+      {u"AB\r\nCD\nE\r"_s, 1000, u"ABCDE"_s, 1},
       {u""_s, 1000, u" "_s, 1},
-      {u"\r\n"_s, 1000, u" "_s, 1},
+      {u"\r\n\n"_s, 1000, u" "_s, 1},
+      // A typed, a pasted and an old-style line break give the lines of none.
       {u"ABCDE"_s, twoLetters, u"AB^CD^E"_s, 3},
+      {u"AB\nCDE"_s, twoLetters, u"AB^CD^E"_s, 3},
+      {u"A\r\nBC\rDE"_s, twoLetters, u"AB^CD^E"_s, 3},
       // A character wider than the area stands alone, even the first and the last.
       {u"WAW"_s, Width(u"A"_s) + 2, u"W^A^W^"_s, 4},
       {u"A😀B"_s, 1, u"A^😀^B^"_s, 4},
@@ -48,6 +51,33 @@ TEST(FlashWordTextTest, WrapsRunsToTheAreaWidth) {
     const WrappedFlashText wrapped = WrapFlashText(c.text, font, c.width);
     EXPECT_EQ(wrapped.text, c.wrapped);
     EXPECT_EQ(wrapped.lines, c.lines);
+  }
+}
+
+TEST(FlashWordTextTest, RightToLeftLinesReachTheMovieShapedInTheOrderTheyShow) {
+  const QFont font = FlashWordFont(kStyle);
+  // Room for two of these letters, not three.
+  const int twoLetters = Width(u"اب"_s) + 4;
+  struct Case {
+    QString text;
+    int width;
+    QString wrapped;
+  } cases[] = {
+      // Meem, reh, hah, beh, alef: initial, final, initial, medial, final forms, the
+      // last letter at the left.
+      {u"مرحبا"_s, 1000, u"\uFE8E\uFE92\uFEA3\uFEAE\uFEE3"_s},
+      // A right-to-left paragraph: the number at the left keeps its own order.
+      {u"مرحبا 123"_s, 1000, u"123 \uFE8E\uFE92\uFEA3\uFEAE\uFEE3"_s},
+      // A left-to-right paragraph keeps the Arabic word at its end; lam-alef is one
+      // letter.
+      {u"AB لا"_s, 1000, u"AB \uFEFB"_s},
+      // Wrapped on the text as typed; each line shaped by itself: the letters the
+      // break parts do not join.
+      {u"ابجد"_s, twoLetters, u"\uFE8F\uFE8D^\uFEAA\uFE9F"_s},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.toStdString());
+    EXPECT_EQ(WrapFlashText(c.text, font, c.width).text, c.wrapped);
   }
 }
 
