@@ -28,7 +28,6 @@
 #include "model/painting/painting_helpers.h"
 #include "model/project/project_globals.h"
 #include "model/project/project_records.h"
-#include "model/settings/fixed_texts.h"
 #include "model/settings/lang_sections.h"
 #include "model/settings/lang_text.h"
 #include "model/settings/ui/dlg_lang_text.h"
@@ -65,9 +64,6 @@ constexpr UINT kToolCommands[] = {ID_FLASH_WORDS_ADD, ID_FLASH_WORDS_EDIT, ID_FL
 constexpr QStyle::StandardPixmap kToolPictures[] = {
     QStyle::SP_FileIcon, QStyle::SP_FileDialogDetailedView, QStyle::SP_TrashIcon,
     QStyle::SP_DialogResetButton, QStyle::SP_DialogApplyButton};
-
-// The page's effects are the first of the item editor's, by the same texts.
-constexpr int kFirstEffectText = 2000;
 
 const QString kCaptions[] = {QStringLiteral("B"), QStringLiteral("I"), QStringLiteral("U")};
 
@@ -180,12 +176,7 @@ void CFlashWordDialog::CreateStyleControls() {
 }
 
 void CFlashWordDialog::ApplyLanguage(int storedLanguage) {
-  QStringList effects;
-  for (int style = 0; style < kPageEffectCount; ++style) {
-    effects.push_back(
-        ReadLangTextOrFixed(lang_section::IDD_FLASHWORDEDIT_DIALOG, kFirstEffectText + style));
-  }
-  FillKeepingIndex(*effect_, effects);
+  FillKeepingIndex(*effect_, FlashEffectNames());
   FillSpeedList(*speed_, kImageWordSpeedTexts);
   const bool withTexts = storedLanguage == 1 || storedLanguage == 3;
   for (int i = 0; i < static_cast<int>(std::size(kToolCommands)); ++i) {
@@ -259,8 +250,8 @@ void CFlashWordDialog::LoadControls(int row) {
   for (int style = kBold; style <= kUnderline; ++style) {
     styles_[static_cast<std::size_t>(style)]->SetCheck(flags[style] != 0 ? 1 : 0);
   }
-  effect_->setCurrentIndex(item.PlayStyle >= 0 && item.PlayStyle < kPageEffectCount ? item.PlayStyle
-                                                                                    : -1);
+  effect_->setCurrentIndex(
+      item.PlayStyle >= 0 && item.PlayStyle < kFlashWordEffectCount ? item.PlayStyle : -1);
   speed_->setCurrentIndex(item.Speed >= 0 && item.Speed < kSpeedCount ? item.Speed : -1);
 }
 

@@ -32,8 +32,6 @@ struct FlashWordItem;
 
 class CFlashWordDialog : public QWidget, public MessageWindow {
  public:
-  // The effects the page offers: the first 22 play styles.
-  static constexpr int kPageEffectCount = 22;
   enum Style { kBold, kItalic, kUnderline };
 
   // Runs the item editor; the start runs it modally.

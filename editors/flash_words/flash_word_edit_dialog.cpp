@@ -37,7 +37,6 @@ constexpr int kBoldTip = 1004;
 constexpr int kItalicTip = 1005;
 constexpr int kColorTip = 1006;
 constexpr int kCaptionText = 1007;
-constexpr int kFirstEffectText = 2000;
 constexpr int kOkText = 1000;
 constexpr int kCancelText = 1001;
 constexpr ColorRef kToggleFace = 0xF7E6C6;
@@ -138,9 +137,7 @@ void CFlashWordEditDialog::ApplyLanguage() {
   }
   FillSpeedList(*speed_, kImageWordSpeedTexts);
   effect_->clear();
-  for (int style = 0; style < kEffectCount; ++style) {
-    effect_->addItem(ReadLangTextOrFixed(section, kFirstEffectText + style));
-  }
+  effect_->addItems(FlashEffectNames());
   bold_->SetTipText(ReadLangText(section, kBoldTip), true);
   italic_->SetTipText(ReadLangText(section, kItalicTip), true);
   color_->setToolTip(ReadLangText(section, kColorTip));
@@ -154,8 +151,8 @@ void CFlashWordEditDialog::LoadItem() {
   bold_->SetCheck(item_.FontProp_FontBold != 0 ? 1 : 0);
   italic_->SetCheck(item_.FontProp_FontItalic != 0 ? 1 : 0);
   color_->SetColor(item_.FontProp_FontColor);
-  effect_->setCurrentIndex(item_.PlayStyle >= 0 && item_.PlayStyle < kEffectCount ? item_.PlayStyle
-                                                                                  : -1);
+  effect_->setCurrentIndex(
+      item_.PlayStyle >= 0 && item_.PlayStyle < kFlashWordEffectCount ? item_.PlayStyle : -1);
   speed_->setCurrentIndex(item_.Speed >= 0 && item_.Speed < kSpeedCount ? item_.Speed : -1);
   text_->setPlainText(item_.ShowStr);
 }

@@ -21,9 +21,6 @@ struct FlashWordItem;
 
 class CFlashWordEditDialog : public QDialog, public MessageWindow {
  public:
-  // The effects the editor offers, keys 2000-2073; an entry's index is the play style.
-  static constexpr int kEffectCount = 74;
-
   CFlashWordEditDialog(HWND owner, FlashWordItem& item, QWidget* parent);
 
   LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;

@@ -7,13 +7,25 @@
 
 #include "model/common/bounded_text.h"
 #include "model/project/area_items.h"
+#include "model/settings/fixed_texts.h"
+#include "model/settings/lang_sections.h"
 #include "model/settings/settings_file.h"
 
 namespace {
 
 constexpr int kFallbackSize = 9;
+constexpr int kFirstEffectText = 2000;
 
 }  // namespace
+
+QStringList FlashEffectNames() {
+  QStringList names;
+  for (int style = 0; style < kFlashWordEffectCount; ++style) {
+    names.push_back(
+        ReadLangTextOrFixed(lang_section::IDD_FLASHWORDEDIT_DIALOG, kFirstEffectText + style));
+  }
+  return names;
+}
 
 void FillFlashSizeList(QComboBox& combo) {
   for (const int points : kFlashWordSizes) combo.addItem(QString::number(points));

@@ -268,9 +268,6 @@ TEST_F(FlashWordsTest, ChangesMarkTheItemWhenTheyAlterItsPicture) {
   emit flash.SizeCombo().textActivated(QStringLiteral("12"));
   flash.ColorPicker().SetColor(255);
   QCoreApplication::processEvents();
-  ASSERT_EQ(flash.EffectCombo().count(), CFlashWordDialog::kPageEffectCount);
-  EXPECT_EQ(flash.EffectCombo().itemText(21),
-            ReadLangText(QStringLiteral("IDD_FLASHWORDEDIT_DIALOG"), 2021));
   emit flash.EffectCombo().activated(0);
   EXPECT_EQ(item.IsChanged, 0);
   EXPECT_TRUE(canvas.Take().empty());
@@ -323,14 +320,19 @@ TEST_F(FlashWordsTest, ChangesMarkTheItemWhenTheyAlterItsPicture) {
   flash.List().setCurrentRow(1);
   EXPECT_EQ(flash.EffectCombo().currentIndex(), 0);
   flash.List().setCurrentRow(0);
-  // loading marks nothing; a play style past the page's list shows none.
-  Items()[1].PlayStyle = 22;
+  // loading marks nothing; a play style past the list of effects shows none.
+  Items()[1].PlayStyle = 74;
   Items()[1].FontProp_FontSize = 28;
   ClearMarks();
   flash.List().setCurrentRow(1);
   EXPECT_EQ(std::pair(flash.EffectCombo().currentIndex(), flash.SizeCombo().currentText()),
             std::pair(-1, u"28"_s));
   EXPECT_EQ(canvas.Take(), std::vector<Message>{Show(1)});
+  Items()[1].PlayStyle = 73;  // the last effect shows
+  flash.List().setCurrentRow(0);
+  flash.List().setCurrentRow(1);
+  EXPECT_EQ(flash.EffectCombo().currentIndex(), 73);
+  canvas.Take();
   EXPECT_EQ(Items()[1].IsChanged, 0);
   EXPECT_EQ(item.IsChanged, 0);
 }
@@ -449,10 +451,19 @@ TEST_F(FlashWordsTest, EditorWritesAtOnceAndCancelKeepsIt) {
   EXPECT_EQ(item.FontProp_FontUnderLined, 1);
 }
 
+// The names of an effect box: one for each of the 74 effects, none empty, no two alike.
+void ExpectEveryEffectNamed(const QComboBox& effects, const char* language) {
+  QStringList names;
+  for (int style = 0; style < effects.count(); ++style) names << effects.itemText(style);
+  EXPECT_EQ(names.count(), 74) << language;
+  EXPECT_FALSE(names.contains(QString())) << language;
+  EXPECT_EQ(names.removeDuplicates(), 0) << language;
+}
+
 TEST_F(FlashWordsTest, Screenshots) {
-  // Chinese, English and the three longer translations, whose texts must fit.
-  const char* const tags[] = {"", "zh", "en", "", "ru", "tr", "fa"};
-  for (int language : {1, 2, 4, 5, 6}) {
+  // Every language: its pages must name every effect, and their texts must fit.
+  const char* const tags[] = {"", "zh", "en", "zh_hant", "ru", "tr", "fa"};
+  for (int language = 1; language <= 6; ++language) {
     SelectLanguageFile(language);
     OpenFlash(3);
     Flash().ApplyLanguage(language);
@@ -465,6 +476,8 @@ TEST_F(FlashWordsTest, Screenshots) {
     EXPECT_FALSE(SaveScreenshot(editor, QStringLiteral("flash_word_editor_") + tag).isEmpty());
     EXPECT_EQ((CutTexts(Flash()) + CutTexts(editor)).join(u'|').toStdString(), "")
         << tags[language];
+    ExpectEveryEffectNamed(Flash().EffectCombo(), tags[language]);
+    ExpectEveryEffectNamed(editor.EffectCombo(), tags[language]);
     page.reset();
     ClearProjectModel();
   }
