@@ -2,8 +2,8 @@
 SCENE_W x SCENE_H pixels, which the movie scales to cover the area named by back.xml
 (Movie.Width, Movie.Height) and centres on it. The other keys the preparation writes
 (the counts, all 40, and the colours, all red) are ignored: each movie draws its own
-objects in its own colours, each with red at 128 or more somewhere, so that a screen of
-red alone shows it too.
+objects in its own colours, most with red at 128 or more, and each object large enough
+to light whole pixels of a small area, so that a screen of red alone shows it too.
 
 Each background is a base (a fill under everything) and objects whose placement is a
 function of the loop's phase (0 to 1), so the loop closes without a jump."""
@@ -62,7 +62,7 @@ def rising(i, phase, speed=1, size=1.0):
 
 
 def stars(count=40):
-    shapes = [swf.star(4, 6, 1.5, c) for c in (WHITE, YELLOW, CYAN, RED)]
+    shapes = [swf.star(4, 8, 2.5, c) for c in (WHITE, YELLOW, CYAN, RED)]
     return [(shapes[i % 4], lambda p, i=i: {
         "x": spread(i) * SCENE_W, "y": spread(i, 3) * SCENE_H,
         "sx": 0.6 + 0.5 * abs(wave(p, 2, spread(i, 5))),
@@ -71,17 +71,19 @@ def stars(count=40):
 
 
 def particles():
-    return [(swf.circle(2 + i % 3, PALETTE[i % 6]), lambda p, i=i: rising(i, p, 1 + i % 2))
+    return [(swf.circle(3 + i % 3, PALETTE[i % 6]), lambda p, i=i: rising(i, p, 1 + i % 2))
             for i in range(40)]
 
 
 def rain():
-    streak = swf.Shape().polygon([(0, 0), (1.5, 0), (-4.5, 14), (-6, 14)], (170, 220, 255))
+    # Wide enough to light whole pixels of a small area: a thinner streak leaves a
+    # screen of red alone nearly dark.
+    streak = swf.Shape().polygon([(0, 0), (4, 0), (-4, 24), (-8, 24)], (190, 225, 255))
     return [(streak, lambda p, i=i: falling(i, p, 2 + i % 3)) for i in range(40)]
 
 
 def snow():
-    flakes = [swf.star(6, 4, 1.6, WHITE), swf.circle(2, WHITE), swf.circle(3, (200, 230, 255))]
+    flakes = [swf.star(6, 5, 2.2, WHITE), swf.circle(3, WHITE), swf.circle(4, (200, 230, 255))]
     return [(flakes[i % 3], lambda p, i=i: dict(falling(i, p, 1, 10),
                                                  rotation=120 * p * (1 + i % 2)))
             for i in range(40)]
@@ -89,9 +91,9 @@ def snow():
 
 def ripples():
     ring = swf.Shape()
-    line = ring.line(1.5, (200, 255, 255))
+    line = ring.line(3, (200, 255, 255))
     ring.path(swf.ring_points(10), 0, line)
-    drop = swf.circle(2, WHITE)
+    drop = swf.circle(4, WHITE)
     objects = []
     for i in range(12):
         x, y, start = spread(i) * SCENE_W, spread(i, 3) * SCENE_H, spread(i, 9)
@@ -145,7 +147,7 @@ def bubbles():
 
 
 def starfield():
-    shape = swf.star(4, 3, 1, WHITE)
+    shape = swf.star(4, 5, 2, WHITE)
     objects = []
     for i in range(40):
         angle, start = 2 * math.pi * spread(i), spread(i, 5)
@@ -164,7 +166,7 @@ def fireworks():
         start = burst / 5
         for k in range(8):
             angle = 2 * math.pi * k / 8
-            spark = swf.circle(3.5, PALETTE[(burst + k) % 6])
+            spark = swf.circle(6, PALETTE[(burst + k) % 6])
             objects.append((spark, lambda p, cx=cx, cy=cy, a=angle, s=start: {
                 "x": cx + math.cos(a) * 50 * ((p * 2 + s) % 1.0),
                 "y": cy + math.sin(a) * 40 * ((p * 2 + s) % 1.0) + 12 * ((p * 2 + s) % 1.0) ** 2,
@@ -204,9 +206,9 @@ def checkers():
 
 def shooting_stars():
     trail = swf.Shape()
-    trail.path([(0, -1.5), (3, 0), (0, 1.5), (-30, 0)], trail.fill(swf.linear(
-        [(0, (255, 255, 255, 0)), (255, WHITE)], -13, 0, 33, 4)))
-    head = swf.star(5, 4, 2, YELLOW)
+    trail.path([(0, -3), (4, 0), (0, 3), (-30, 0)], trail.fill(swf.linear(
+        [(0, (255, 255, 255, 0)), (255, WHITE)], -13, 0, 34, 6)))
+    head = swf.star(5, 7, 3.5, YELLOW)
     objects = []
     for i in range(20):
         s = spread(i)
@@ -234,7 +236,7 @@ def arrows():
 def swirl():
     objects = []
     for i in range(40):
-        dot = swf.circle(3 + i % 2, PALETTE[i % 6])
+        dot = swf.circle(4 + i % 2, PALETTE[i % 6])
         radius, start = 10 + spread(i) * 60, spread(i, 3)
         objects.append((dot, lambda p, r=radius, s=start, i=i: {
             "x": SCENE_W / 2 + 1.8 * r * math.cos(2 * math.pi * (p * (1 + i % 2) + s)),
@@ -243,7 +245,7 @@ def swirl():
 
 
 def confetti():
-    shapes = [swf.box(8, 5, c, -4, -2.5) for c in PALETTE[:6]]
+    shapes = [swf.box(12, 8, c, -6, -4) for c in PALETTE[:6]]
     return [(shapes[i % 6], lambda p, i=i: dict(
         falling(i, p, 1, 8), rotation=360 * p * (1 + i % 3), sy=wave(p, 3, spread(i))))
         for i in range(40)]
