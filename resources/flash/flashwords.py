@@ -23,16 +23,18 @@ FRAME_RATE = 25
 # overshooting, 3 bouncing. While held: WAVE (up and down, in area heights), SHAKE
 # (pixels), PULSE (scale), FLIP (turning about the vertical), BLINK (period in
 # frames), RAINBOW (colours cycling), HOP (bouncing up, in area heights). CIRCLE: turns
-# the entry's path makes around the middle. SHADOW: a half-transparent copy that far off.
+# the entry's path makes around the middle. LAG: the characters come in one after
+# another, each from (FX, FY), the last this many entry lengths after the first. SHADOW: a half-transparent copy that far off.
 # MASK of the entry: 1 wipe to the right, 2 wipe down, 3 blinds across, 4 blinds down,
 # 5 opening from the middle sideways, 6 upwards and downwards, 7 both.
 DEFAULTS = dict(IN=12, HOLD=25, OUT=10, FX=0, FY=0, FS=1, FSY=None, FR=0, FA=100, TX=0, TY=0,
                 TS=1, TSY=None, TR=0, TA=100, EASE=1, WAVE=0, SHAKE=0, PULSE=0, FLIP=0,
-                BLINK=0, RAINBOW=0, HOP=0, CIRCLE=0, SHADOW=0, MASK=0)
+                BLINK=0, RAINBOW=0, HOP=0, CIRCLE=0, LAG=0, SHADOW=0,
+                MASK=0)
 
 EFFECTS = [
     dict(FS=0.2, SHADOW=3),                                   # 3D
-    dict(FLIP=1, WAVE=0.1),                                   # DNA
+    dict(FS=-1, FLIP=1, WAVE=0.1),                            # DNA
     dict(FA=0, FS=1.6, PULSE=0.08, SHADOW=2),                 # Nimbus
     dict(FS=3, FA=0, TS=3, TA=0),                             # Radiation
     dict(FY=-1, EASE=3),                                      # Rebound
@@ -57,7 +59,7 @@ EFFECTS = [
     dict(BLINK=4, RAINBOW=1),                                 # City lights
     dict(FS=4, FA=0, PULSE=0.15),                             # Multiple zoom
     dict(PULSE=0.3),                                          # Size change
-    dict(FX=1, FY=-1, FR=45, FS=0.3),                         # Letters fly in
+    dict(FX=1, FY=-1, FR=45, LAG=1, IN=20),                   # Letters fly in
     dict(FX=-1, FY=-1, TX=1, TY=1),                           # Diagonal
     dict(FA=0, IN=20, TA=0),                                  # Screen fade in
     dict(FX=1, TX=-1),                                        # Move left
@@ -148,7 +150,8 @@ def place(clip, x, y, sx, sy, rotation, alpha):
 
 def turn_function():
     """turn(h, sx, sy, r): puts the characters of line h where the line scaled by sx
-    across and sy down (negative: mirrored) and turned by r degrees has them."""
+    across and sy down (negative: mirrored) and turned by r degrees has them, each
+    moved by its own offset (lx, ly) on the way in."""
     h, k, g, math = Var("h"), Var("k"), Var("g"), Var("Math")
     body = Script()
     angle = Var("r") * math.PI / 180
@@ -159,11 +162,12 @@ def turn_function():
     body.local("k", 0)
     one = Script()
     one.local("g", h.glyphs[k])
-    one.local("px", g.cx * Var("sx") + g.dx)
+    one.local("px", g.cx * Var("sx") + g.dx + g.lx)
+    one.local("py", g.dy + g.ly)
     one.set(g._xscale, Var("ax") * 100)
     one.set(g._yscale, Var("ay") * 100)
-    one.set(g._x, Var("px") * Var("c") - g.dy * Var("s") - g.w * Var("ax") / 2)
-    one.set(g._y, Var("px") * Var("s") + g.dy * Var("c") - g.h * Var("ay") / 2)
+    one.set(g._x, Var("px") * Var("c") - Var("py") * Var("s") - g.w * Var("ax") / 2)
+    one.set(g._y, Var("px") * Var("s") + Var("py") * Var("c") - g.h * Var("ay") / 2)
     one.local("k", k + 1)
     body.loop(k < h.glyphs.length, one)
     return Function(["h", "sx", "sy", "r"], body)
@@ -241,6 +245,8 @@ def glyph_function():
     body.set(g.h, g._height)
     body.set(g.dx, Var("offset"))
     body.set(g.dy, Var("offset"))
+    body.set(g.lx, Cond(Var("LAG"), Var("FX") * Var("W"), 0))
+    body.set(g.ly, Cond(Var("LAG"), Var("FY") * Var("H"), 0))
     body.do(h.glyphs.push(g))
     body.ret(g)
     return Function(["h", "piece", "k", "offset"], body)
@@ -298,8 +304,8 @@ def show_function():
     masked.do(h.setMask(root.veil))
     body.when(Var("MASK") > 0, masked)
     body.set(h.t, 0)
-    body.parts += place(h, Var("FX"), Var("FY"), Var("FS"), Var("FSY"), Var("FR"),
-                        Var("FA")).parts
+    body.parts += place(h, Cond(Var("LAG"), 0, Var("FX")), Cond(Var("LAG"), 0, Var("FY")),
+                        Var("FS"), Var("FSY"), Var("FR"), Var("FA")).parts
     body.set(h.onEnterFrame, Var("step"))
     return Function([], body)
 
@@ -316,8 +322,9 @@ def step_function():
     entry.local("u", Var("ease")(t / IN))
     # The path from (FX, FY) to the middle, turned CIRCLE times around it on the way.
     entry.local("a", Var("CIRCLE") * 2 * math.PI * (1 - Var("u")))
-    entry.local("ox", lerp(Var("FX"), 0, Var("u")))
-    entry.local("oy", lerp(Var("FY"), 0, Var("u")))
+    entry.local("ox", Cond(Var("LAG"), 0, lerp(Var("FX"), 0, Var("u"))))
+    entry.local("oy", Cond(Var("LAG"), 0, lerp(Var("FY"), 0, Var("u"))))
+    entry.when(Var("LAG"), _call_lag(t / IN))
     entry.parts += place(h, Var("ox") * math.cos(Var("a")) - Var("oy") * math.sin(Var("a")),
                          Var("ox") * math.sin(Var("a")) + Var("oy") * math.cos(Var("a")),
                          lerp(Var("FS"), 1, Var("u")), lerp(Var("FSY"), 1, Var("u")),
@@ -360,6 +367,29 @@ def step_function():
     return Function([], body)
 
 
+def lag_function():
+    """lag(h, p): each character of line h at its own entry progress for the line's
+    progress p, later the further along the line it stands."""
+    h, k, v, math = Var("h"), Var("k"), Var("v"), Var("Math")
+    body = Script()
+    body.local("last", math.max(1, h.glyphs.length / 2 - 1))  # a shadow field each
+    body.local("k", 0)
+    one = Script()
+    one.local("v", Var("p") * (1 + Var("LAG")) - Var("LAG") * math.floor(k / 2) / Var("last"))
+    one.local("v", Var("ease")(math.min(1, math.max(0, v))))
+    one.set(h.glyphs[k].lx, Var("FX") * Var("W") * (1 - v))
+    one.set(h.glyphs[k].ly, Var("FY") * Var("H") * (1 - v))
+    one.local("k", k + 1)
+    body.loop(k < h.glyphs.length, one)
+    return Function(["h", "p"], body)
+
+
+def _call_lag(p):
+    script = Script()
+    script.do(Var("lag")(Var("this"), p))
+    return script
+
+
 def _call_cover(u):
     script = Script()
     script.do(Var("cover")(u))
@@ -398,6 +428,7 @@ def template(effect):
     script.set("ease", Function(["p"], _returning(ease(Var("p")))))
     script.set("cover", mask_function())
     script.set("turn", turn_function())
+    script.set("lag", lag_function())
     script.set("glyph", glyph_function())
     script.set("split", split_function())
     script.set("show", show_function())

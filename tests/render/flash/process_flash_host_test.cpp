@@ -25,12 +25,14 @@
 #include "model/common/file_system.h"
 #include "render/flash/back_swf_image.h"
 #include "render/flash/flash_background.h"
+#include "render/flash/flash_text_call.h"
 #include "render/flash/process_flash_host.h"
 #include "render/flash/swf.h"
 #include "render/flash/swf_dialog.h"
 #include "render/frame/pak_file.h"
 #include "render/frame/pak_reader.h"
 #include "render/media/media_item_player.h"
+#include "render/raster/screen_colors.h"
 #include "tests/support/loopback_http_server.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/swf_writer.h"
@@ -451,8 +453,9 @@ TEST_F(RealFlashHostTest, ABuiltInBackgroundRecordsFiftyChangingFrames) {
   EXPECT_GE(changes, 25);
 }
 
-// Pictures side by side, columns to a row, each over its number.
-QImage Sheet(const std::vector<QImage>& cells, int columns) {
+// Pictures side by side, columns to a row, each over its label (its number unless
+// labels are given).
+QImage Sheet(const std::vector<QImage>& cells, int columns, const QStringList& labels = {}) {
   const QSize cell = cells.front().size() + QSize(4, 16);
   const int rows = (static_cast<int>(cells.size()) + columns - 1) / columns;
   QImage sheet(cell.width() * columns, cell.height() * rows, QImage::Format_RGB32);
@@ -464,20 +467,28 @@ QImage Sheet(const std::vector<QImage>& cells, int columns) {
     const QPoint at(static_cast<int>(i) % columns * cell.width() + 2,
                     static_cast<int>(i) / columns * cell.height() + 2);
     painter.drawImage(at, cells[i]);
+    const QString label = labels.isEmpty() ? QString::number(i + 1) : labels[i];
     painter.drawText(QRect(at + QPoint(0, cells[i].height()), QSize(cell.width() - 4, 14)),
-                     Qt::AlignCenter, QString::number(i + 1));
+                     Qt::AlignCenter, label);
   }
   return sheet;
 }
 
+// How PicturesAt plays movie n on a host: load opens it, start (on every host of a
+// round at once, once all have loaded) sets it going.
+struct MovieStart {
+  std::function<bool(FlashHost&, int)> load;
+  std::function<bool(FlashHost&, int)> start;
+};
+
 // Plays count movies on a few hosts side by side, each host one movie after another,
-// and keeps of each movie `keep` pictures 200 ms apart, from the first that shows
-// something 0.9 s or more after its start: the flash words then hold their first
-// line, the backgrounds move.
-std::vector<std::vector<QImage>> MidPlayPictures(
-    int count, int keep, QSize control, int scaleMode,
-    const std::function<bool(FlashHost&, int)>& start) {
+// and keeps of each movie one picture at each of momentsMs after its start; with
+// firstShowsSomething the first is taken only once the movie shows more than its stage.
+std::vector<std::vector<QImage>> PicturesAt(int count, const std::vector<int>& momentsMs,
+                                            bool firstShowsSomething, QSize control, int scaleMode,
+                                            const MovieStart& play) {
   constexpr int kHosts = 6;
+  const auto keep = momentsMs.size();
   std::vector<std::unique_ptr<FlashHost>> hosts;
   for (int i = 0; i < std::min(count, kHosts); ++i) {
     hosts.push_back(MakeFlashHost());
@@ -487,33 +498,33 @@ std::vector<std::vector<QImage>> MidPlayPictures(
   std::vector<std::vector<QImage>> pictures(static_cast<std::size_t>(count));
   for (int first = 0; first < count; first += kHosts) {
     const std::size_t playing = std::min(hosts.size(), static_cast<std::size_t>(count - first));
-    std::vector<QElapsedTimer> started(playing), taken(playing);
+    std::vector<QElapsedTimer> started(playing);
     for (std::size_t i = 0; i < playing; ++i) {
-      const int n = first + static_cast<int>(i);
-      EXPECT_TRUE(hosts[i]->SetLoop(true)) << n + 1;
-      EXPECT_TRUE(start(*hosts[i], n)) << n + 1;
+      EXPECT_TRUE(hosts[i]->SetLoop(true) && play.load(*hosts[i], first + static_cast<int>(i)))
+          << first + i + 1;
+    }
+    for (std::size_t i = 0; i < playing; ++i) {
+      EXPECT_TRUE(play.start(*hosts[i], first + static_cast<int>(i))) << first + i + 1;
       started[i].start();
     }
     const auto takeNext = [&](std::size_t i) {
       std::vector<QImage>& kept = pictures[first + i];
-      if (static_cast<int>(kept.size()) == keep || started[i].elapsed() < 900) return;
-      if (!kept.empty() && taken[i].elapsed() < 200) return;
+      if (kept.size() == keep || started[i].elapsed() < momentsMs[kept.size()]) return;
       QImage picture(128, 64, QImage::Format_RGB32);
-      if (!hosts[i]->Capture(picture) || (kept.empty() && !ShowsSomething(picture))) return;
+      if (!hosts[i]->Capture(picture)) return;
+      if (kept.empty() && firstShowsSomething && !ShowsSomething(picture)) return;
       kept.push_back(picture);
-      taken[i].start();
     };
     WaitFor(
         [&] {
           for (std::size_t i = 0; i < playing; ++i) takeNext(i);
-          return std::all_of(
-              pictures.begin() + first, pictures.begin() + first + playing,
-              [&](const std::vector<QImage>& p) { return static_cast<int>(p.size()) == keep; });
+          return std::all_of(pictures.begin() + first, pictures.begin() + first + playing,
+                             [&](const std::vector<QImage>& p) { return p.size() == keep; });
         },
-        5000 + 300 * keep);
+        5000 + momentsMs.back());
   }
   for (std::size_t i = 0; i < pictures.size(); ++i) {
-    EXPECT_EQ(static_cast<int>(pictures[i].size()), keep) << "movie " << i + 1 << " shows nothing";
+    EXPECT_EQ(pictures[i].size(), keep) << "movie " << i + 1 << " shows nothing";
     pictures[i].resize(keep, QImage(128, 64, QImage::Format_RGB32));
   }
   return pictures;
@@ -525,18 +536,43 @@ std::vector<QImage> Firsts(const std::vector<std::vector<QImage>>& pictures) {
   return firsts;
 }
 
-TEST_F(RealFlashHostTest, EveryBuiltInBackgroundAndFlashWordEffectShows) {
+// The pixels of a picture that are not black.
+int LitPixels(const QImage& picture) {
+  int lit = 0;
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) lit += (picture.pixel(x, y) & 0xFFFFFFu) != 0;
+  }
+  return lit;
+}
+
+TEST_F(RealFlashHostTest, EveryBuiltInBackgroundShowsMoving) {
   CopyBuiltInMovies();
   // Five seconds of each background, a loop, as the chooser's cells show it.
   constexpr int kCellFrames = 25;
-  const std::vector<std::vector<QImage>> backgrounds = MidPlayPictures(
-      22, kCellFrames, {kFlashBackgroundControlWidth, kFlashBackgroundControlHeight},
-      kFlashScaleExactFit, [](FlashHost& host, int n) {
-        EXPECT_EQ(PrepareFlashBackground(n, Guid(n), 128, 64), 1);
-        EXPECT_TRUE(host.SetMovie(FlashBackgroundMoviePath(n, Guid(n))));
-        return host.Play();
-      });
+  std::vector<int> moments;
+  for (int frame = 0; frame < kCellFrames; ++frame) moments.push_back(900 + 200 * frame);
+  const std::vector<std::vector<QImage>> backgrounds =
+      PicturesAt(22, moments, true, {kFlashBackgroundControlWidth, kFlashBackgroundControlHeight},
+                 kFlashScaleExactFit,
+                 {[](FlashHost& host, int n) {
+                    return PrepareFlashBackground(n, Guid(n), 128, 64) == 1 &&
+                           host.SetMovie(FlashBackgroundMoviePath(n, Guid(n)));
+                  },
+                  [](FlashHost& host, int) { return host.Play(); }});
   SavePicture(Sheet(Firsts(backgrounds), 4), u"built_in_backgrounds"_s);
+  // A screen of red alone, which lights the fewest pixels of any, shows each one in
+  // every picture of its loop.
+  std::vector<QImage> reds;
+  for (std::size_t n = 0; n < backgrounds.size(); ++n) {
+    int fewest = 128 * 64;
+    for (QImage red : backgrounds[n]) {
+      ReduceColors(red, ScreenColorsOf(0));
+      fewest = std::min(fewest, LitPixels(red));
+      if (reds.size() == n) reds.push_back(red);
+    }
+    EXPECT_GE(fewest, 128 * 64 / 40) << "background " << n + 1;
+  }
+  SavePicture(Sheet(reds, 4), u"built_in_backgrounds_on_red"_s);
   // Strips of the cells' frames at their size, from which the chooser's GIFs are made.
   for (std::size_t n = 0; n < backgrounds.size(); ++n) {
     QImage strip(64, 32 * kCellFrames, QImage::Format_RGB32);
@@ -546,17 +582,64 @@ TEST_F(RealFlashHostTest, EveryBuiltInBackgroundAndFlashWordEffectShows) {
       painter.drawImage(QRect(0, 32 * frame, 64, 32), backgrounds[n][frame]);
     SavePicture(strip, u"background_cell_%1"_s.arg(n + 1));
   }
+}
 
+// The flash-word template of effect number, played at framesPerSecond instead of its
+// own rate, so that moments of a line's entry can be caught on a busy machine.
+QString SlowedTemplate(int number, int framesPerSecond) {
+  const QByteArray file = ReadAll(InstalledData() + u"flashword/%1"_s.arg(number));
+  EXPECT_GT(file.size(), 8) << number;
+  QByteArray sized(4, '\0');
+  qToBigEndian(qFromLittleEndian<quint32>(file.constData() + 4) - 8, sized.data());
+  QByteArray body = qUncompress(sized + file.mid(8));
+  const qsizetype rectBytes = (5 + 4 * (static_cast<uchar>(body.at(0)) >> 3) + 7) / 8;
+  body[rectBytes] = 0;  // the rate is 8.8 fixed point: fraction, then whole frames
+  body[rectBytes + 1] = static_cast<char>(framesPerSecond);
+  const QString path = GetAppDir() + u"slowed_%1.swf"_s.arg(number);
+  QFile out(path);
+  EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+  out.write(file.left(8) + qCompress(body, 9).mid(4));
+  return path;
+}
+
+// The effects whose lines enter turned or mirrored.
+const std::set<int> kTurnedEffects{2, 6, 8, 15, 27, 38, 39, 52, 58, 60, 61, 65};
+
+TEST_F(RealFlashHostTest, EveryFlashWordEffectShowsItsWordsMovingAsTheyEnter) {
+  // At 4 frames a second a 12-frame entry lasts 3 s: frames 2, 5 and 8 of it.
+  constexpr int kRate = 4;
+  const std::vector<int> moments{500, 1250, 2000};
   // Words in four scripts, each in a face the system may lack.
   const QStringList words{u"Quendra"_s, u"闪烁文字"_s, u"Привет"_s, u"مرحبا"_s};
   const QStringList faces{u"DejaVu Sans"_s, u"宋体"_s, u"Arial"_s, u"Tahoma"_s};
-  const std::vector<std::vector<QImage>> effects = MidPlayPictures(
-      74, 1, {kFlashWordControlWidth, kFlashWordControlHeight}, 0, [&](FlashHost& host, int n) {
-        const FlashWordStyle style{faces[n % 4], 16, MakeColorRef(255, 255, 0), n % 3 == 0};
-        return host.SetMovie(AppFilePath(AppFolder::Data, u"flashword/%1"_s.arg(n + 1))) &&
-               host.CallFunction(CSwfDialog::BuildAddTextCall(style, words[n % 4], 128, 64));
-      });
-  SavePicture(Sheet(Firsts(effects), 8), u"flash_word_effects"_s);
+  const std::vector<std::vector<QImage>> effects = PicturesAt(
+      74, moments, false, {kFlashWordControlWidth, kFlashWordControlHeight}, 0,
+      {[&](FlashHost& host, int n) { return host.SetMovie(SlowedTemplate(n + 1, kRate)); },
+       [&](FlashHost& host, int n) {
+         const FlashWordStyle style{faces[n % 4], 16, MakeColorRef(255, 255, 0), n % 3 == 0};
+         const QString line = WrapFlashText(words[n % 4], FlashWordFont(style), 128).text;
+         return host.CallFunction(CSwfDialog::BuildAddTextCall(style, line, 128, 64)).has_value();
+       }});
+  std::vector<QImage> strips;
+  QStringList labels;
+  for (std::size_t n = 0; n < effects.size(); ++n) {
+    const int number = static_cast<int>(n) + 1;
+    QImage strip(3 * 132 - 4, 64, QImage::Format_RGB32);
+    strip.fill(qRgb(64, 64, 64));
+    QPainter painter(&strip);
+    for (int k = 0; k < 3; ++k) painter.drawImage(132 * k, 0, effects[n][k]);
+    strips.push_back(strip);
+    labels << QString::number(number);
+    if (kTurnedEffects.count(number) == 0) continue;
+    // From frame 5 on the words are in the area, whatever way they came in.
+    for (int k = 1; k < 3; ++k) EXPECT_GT(LitPixels(effects[n][k]), 0) << number << " " << k;
+    EXPECT_FALSE(effects[n][0] == effects[n][1] && effects[n][1] == effects[n][2]) << number;
+  }
+  for (int sheet = 0; sheet * 24 < 74; ++sheet) {
+    const int from = sheet * 24, to = std::min(74, from + 24);
+    SavePicture(Sheet({strips.begin() + from, strips.begin() + to}, 2, labels.mid(from, to - from)),
+                u"flash_word_entries_%1"_s.arg(sheet + 1));
+  }
 }
 
 TEST(FlashHostChoice, WithoutTheHelperEveryHostIsTheNullHost) {
