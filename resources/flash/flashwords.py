@@ -19,16 +19,15 @@ FRAME_RATE = 25
 
 # Motion parameters and their defaults. Entry from F*, exit to T*: offsets X, Y in
 # area widths and heights from the middle, scales S (across) and SY (down; negative:
-# mirrored), rotation
-# R in degrees, opacity A in percent. EASE of the entry: 0 even, 1 slowing, 2
-# overshooting, 3 bouncing. While held: WAVE (up and down, in area heights), SHAKE
-# (pixels), PULSE (scale), FLIP (turning about the vertical), BLINK (period in
-# frames), RAINBOW (colours cycling), HOP (bouncing up, in area heights). CIRCLE: turns
-# the entry's path makes around the middle. LAG: the characters come in one after
-# another, each from (FX, FY), the last this many entry lengths after the first.
-# SHADOW: a half-transparent copy that far off.
-# MASK of the entry: 1 wipe to the right, 2 wipe down, 3 blinds across, 4 blinds down,
-# 5 opening from the middle sideways, 6 upwards and downwards, 7 both.
+# mirrored), rotation R in degrees, opacity A in percent. EASE of the entry: 0 even,
+# 1 slowing, 2 overshooting, 3 bouncing. CIRCLE: turns the entry's path makes around
+# the middle. LAG: the characters come in one after another, each from (FX, FY), the
+# last this many entry lengths after the first. While held: WAVE (up and down, in
+# area heights), SHAKE (pixels), PULSE (scale), FLIP (turning about the vertical),
+# BLINK (period in frames), RAINBOW (colours cycling), HOP (bouncing up, in area
+# heights). SHADOW: a half-transparent copy that far off. MASK of the entry: 1 wipe
+# to the right, 2 wipe down, 3 blinds across, 4 blinds down, 5 opening from the
+# middle sideways, 6 upwards and downwards, 7 both.
 DEFAULTS = dict(IN=12, HOLD=25, OUT=10, FX=0, FY=0, FS=1, FSY=None, FR=0, FA=100, TX=0, TY=0,
                 TS=1, TSY=None, TR=0, TA=100, EASE=1, WAVE=0, SHAKE=0, PULSE=0, FLIP=0,
                 BLINK=0, RAINBOW=0, HOP=0, CIRCLE=0, LAG=0, SHADOW=0,
