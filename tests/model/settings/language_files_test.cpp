@@ -141,7 +141,7 @@ TEST(LanguageFiles, TheProgramsOwnTextsAreTheChineseFilesTexts) {
     if (differing.contains({section, key})) continue;
     EXPECT_EQ(own, Text("chinese.ini", section, key)) << qPrintable(section + " " + key);
   }
-  EXPECT_EQ(held, 47);
+  EXPECT_EQ(held, 99);
   LangIniPath.clear();
 }
 
