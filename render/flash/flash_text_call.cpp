@@ -95,15 +95,16 @@ QString ShapeArabic(const QString& line) {
 }
 
 // The line's characters in the order they show, from left to right, for a paragraph
-// of level; the line as it was when ICU cannot order it.
+// of level, each combining mark after the letter it marks (as the templates draw a mark
+// with the character before it); the line as it was when ICU cannot order it.
 QString DisplayOrder(UBiDi* bidi, const QString& line, UBiDiLevel level) {
   UErrorCode error = U_ZERO_ERROR;
   ubidi_setPara(bidi, reinterpret_cast<const UChar*>(line.utf16()),
                 static_cast<int32_t>(line.size()), level, nullptr, &error);
   QString visual(line.size(), QChar());
-  const int32_t size =
-      ubidi_writeReordered(bidi, reinterpret_cast<UChar*>(visual.data()),
-                           static_cast<int32_t>(visual.size()), UBIDI_DO_MIRRORING, &error);
+  const int32_t size = ubidi_writeReordered(bidi, reinterpret_cast<UChar*>(visual.data()),
+                                            static_cast<int32_t>(visual.size()),
+                                            UBIDI_DO_MIRRORING | UBIDI_KEEP_BASE_COMBINING, &error);
   return U_SUCCESS(error) ? visual.left(size) : line;
 }
 

@@ -68,6 +68,9 @@ TEST(FlashWordTextTest, RightToLeftLinesReachTheMovieShapedInTheOrderTheyShow) {
       {u"مرحبا"_s, 1000, u"\uFE8E\uFE92\uFEA3\uFEAE\uFEE3"_s},
       // A right-to-left paragraph: the number at the left keeps its own order.
       {u"مرحبا 123"_s, 1000, u"123 \uFE8E\uFE92\uFEA3\uFEAE\uFEE3"_s},
+      // A vowel sign inside a word takes its form on the stroke that joins its letter
+      // to the next.
+      {u"بَا"_s, 1000, u"\uFE8E\uFE77\uFE91"_s},
       // A left-to-right paragraph keeps the Arabic word at its end; lam-alef is one
       // letter.
       {u"AB لا"_s, 1000, u"AB \uFEFB"_s},
