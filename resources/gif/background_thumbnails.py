@@ -3,7 +3,7 @@
 443-463 (backgrounds 1 to 22, in that order) and the selection mark 442.
 
 The cells show the backgrounds themselves. The real Flash host's test in render_tests
-(RealFlashHostTest.EveryBuiltInBackgroundAndFlashWordEffectShows) plays each one for
+(RealFlashHostTest.EveryBuiltInBackgroundShowsMoving) plays each one for
 five seconds, a whole loop, and keeps 25 of its frames, 0.2 s apart and scaled to the
 cell's 64 x 32, as the strip background_cell_<n>.png among the test artefacts. This
 script turns the strips into GIFs with ffmpeg. The mark is 64 x 32 on white (the
