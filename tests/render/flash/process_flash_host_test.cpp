@@ -32,6 +32,7 @@
 #include "render/frame/pak_file.h"
 #include "render/frame/pak_reader.h"
 #include "render/media/media_item_player.h"
+#include "render/raster/gdi_text.h"
 #include "render/raster/screen_colors.h"
 #include "tests/support/loopback_http_server.h"
 #include "tests/support/screenshot.h"
@@ -640,6 +641,63 @@ TEST_F(RealFlashHostTest, EveryFlashWordEffectShowsItsWordsMovingAsTheyEnter) {
     SavePicture(Sheet({strips.begin() + from, strips.begin() + to}, 2, labels.mid(from, to - from)),
                 u"flash_word_entries_%1"_s.arg(sheet + 1));
   }
+}
+
+// The ink of a picture (its pixels brighter than a dark grey) cut to its bounds and
+// scaled to 64 x 16, so that words drawn by two renderers at two sizes compare.
+QImage Ink(const QImage& picture) {
+  QRect bounds;
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      if (qGray(picture.pixel(x, y)) > 64) bounds |= QRect(x, y, 1, 1);
+    }
+  }
+  return picture.copy(bounds).scaled(64, 16).convertToFormat(QImage::Format_Grayscale8);
+}
+
+// The share of the cells where both pictures' ink is, or is not (1 when alike).
+double Likeness(const QImage& a, const QImage& b) {
+  int same = 0;
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 0; x < 64; ++x) same += (qGray(a.pixel(x, y)) > 64) == (qGray(b.pixel(x, y)) > 64);
+  }
+  return same / (64.0 * 16.0);
+}
+
+TEST_F(RealFlashHostTest, AnArabicWordShowsJoinedFromRightToLeft) {
+  const QString word = u"مرحبا"_s;
+  const FlashWordStyle style{u"DejaVu Sans"_s, 24, MakeColorRef(255, 255, 255), false};
+  // Screen fade in holds the line still from its 20th frame on: at 10 frames a second,
+  // from 2 s to 4.5 s.
+  std::unique_ptr<FlashHost> host = MakeFlashHost();
+  ASSERT_TRUE(host->Create({0, 0, kFlashWordControlWidth, kFlashWordControlHeight},
+                           {kFlashWordControlWidth, kFlashWordControlHeight}));
+  ASSERT_TRUE(host->SetLoop(true) && host->SetMovie(SlowedTemplate(29, 10)));
+  const QString line = WrapFlashText(word, FlashWordFont(style), 256).text;
+  ASSERT_TRUE(host->CallFunction(CSwfDialog::BuildAddTextCall(style, line, 256, 64)));
+  QElapsedTimer started;
+  started.start();
+  WaitFor([&] { return started.elapsed() >= 3000; });
+  QImage shown(256, 64, QImage::Format_RGB32);
+  ASSERT_TRUE(host->Capture(shown));
+  // The word as the program's own text drawing sets it, and its letters as they came
+  // before: each alone, in the order typed, from left to right.
+  const QFont font = MakeLedFont(u"DejaVu Sans"_s, 48);
+  QImage joined(256, 64, QImage::Format_RGB32);
+  joined.fill(Qt::black);
+  DrawTextTopLeft(joined, 0, 0, word, font, MakeColorRef(255, 255, 255));
+  QImage apart = joined.copy();
+  apart.fill(Qt::black);
+  int x = 0;
+  for (const QChar letter : word) {
+    DrawTextTopLeft(apart, x, 0, QString(letter), font, MakeColorRef(255, 255, 255));
+    x += TextExtent(font, QString(letter)).width();
+  }
+  SavePicture(Sheet({shown, joined, apart}, 3), u"flash_word_arabic"_s);
+  const double likeJoined = Likeness(Ink(shown), Ink(joined));
+  const double likeApart = Likeness(Ink(shown), Ink(apart));
+  EXPECT_GT(likeJoined, 0.8);
+  EXPECT_GT(likeJoined, likeApart + 0.05);
 }
 
 TEST(FlashHostChoice, WithoutTheHelperEveryHostIsTheNullHost) {
