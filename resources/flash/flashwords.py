@@ -16,6 +16,7 @@ from swf import And, Cond, Function, New, Not, Or, Script, Var, eq
 
 STAGE_W, STAGE_H = 1000, 500  # the flash-word control
 FRAME_RATE = 25
+SHADOW_DEPTHS = 500000  # a line's shadow fields below it, one depth each character
 
 # Motion parameters and their defaults. Entry from F*, exit to T*: offsets X, Y in
 # area widths and heights from the middle, scales S (across) and SY (down; negative:
@@ -269,8 +270,8 @@ def split_function():
     marks.local("n", n + 1)
     character.loop(And(i + n < text.length, joins_previous(text.charCodeAt(i + n))), marks)
     character.local("piece", text.substr(i, n))
-    character.local("g", Var("glyph")(h, Var("piece"), 2000 + i, 0))
-    character.local("s", Var("glyph")(h, Var("piece"), 1000 + i, Var("SHADOW")))
+    character.local("g", Var("glyph")(h, Var("piece"), SHADOW_DEPTHS + 1 + i, 0))
+    character.local("s", Var("glyph")(h, Var("piece"), 1 + i, Var("SHADOW")))
     character.set(s._visible, Not(eq(Var("SHADOW"), 0)))
     character.set(s._alpha, 45)
     character.set(g.cx, x + g.w / 2 - 2)  # a field keeps 2 pixels clear on each side
