@@ -112,7 +112,7 @@ EFFECTS = [
 ]
 assert len(EFFECTS) == 74
 # One motion per effect: no two effects share their parameters.
-assert len({tuple(sorted(effect.items())) for effect in EFFECTS}) == len(EFFECTS)
+assert len({tuple(sorted(dict(DEFAULTS, **effect).items())) for effect in EFFECTS}) == 74
 
 RAINBOW_COLOURS = [0xFF0000, 0xFF8000, 0xFFFF00, 0x00FF00, 0x00FFFF, 0x4080FF, 0xFF00FF]
 
