@@ -1,9 +1,12 @@
 #include "controls/rich_edit/rich_edit_ex.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 
 #include <algorithm>
+#include <cstdint>
 
 #include "render/text/rich_paragraph.h"
 #include "render/text/rtf_reader.h"
@@ -52,6 +55,16 @@ void InsertParagraphs(QTextCursor& cursor, const RichParagraphs& paragraphs) {
   }
 }
 
+// The text of paragraphs of plain text, '\n' between them.
+QString PlainTextOf(const RichParagraphs& paragraphs) {
+  QString text;
+  for (std::size_t i = 0; i < paragraphs.size(); ++i) {
+    if (i > 0) text += u'\n';
+    for (const RichRun& run : paragraphs[i].runs) text += run.text;
+  }
+  return text;
+}
+
 }  // namespace
 
 CRichEditEx::CRichEditEx(QWidget* parent) : QTextEdit(parent) { setDocument(&content_.Document()); }
@@ -63,7 +76,10 @@ CRichEditEx::~CRichEditEx() {
   setDocument(nullptr);
 }
 
-int CRichEditEx::LoadRtfFile(const QString& path) { return content_.LoadRtfFile(path) ? 1 : 0; }
+int CRichEditEx::LoadRtfFile(const QString& path) {
+  FollowUnsizedView();
+  return content_.LoadRtfFile(path) ? 1 : 0;
+}
 
 int CRichEditEx::SaveRtfFile(const QString& path) { return content_.SaveRtfFile(path) ? 1 : 0; }
 
@@ -130,6 +146,12 @@ int CRichEditEx::LineIndex(int line) {
   return content_.LineIndex(line < 0 ? LineFromChar(textCursor().position()) : line);
 }
 
+void CRichEditEx::FollowUnsizedView() {
+  if (!rectSet_ && testAttribute(Qt::WA_PendingResizeEvent)) {
+    content_.SetFormattingWidth(std::max(1, width() - 2 * frameWidth()));
+  }
+}
+
 void CRichEditEx::resizeEvent(QResizeEvent* event) {
   QTextEdit::resizeEvent(event);
   if (!rectSet_) content_.SetFormattingWidth(viewport()->width());
@@ -151,26 +173,59 @@ bool CRichEditEx::canInsertFromMimeData(const QMimeData* source) const {
   return source->hasFormat(QString::fromLatin1(kFragmentMimeType)) || source->hasText();
 }
 
+// How tall Qt shows the text once the selection is gone: the paragraphs wholly inside
+// it do not count, those it shares with the rest count whole.
+qreal CRichEditEx::HeightWithoutSelection() const {
+  QAbstractTextDocumentLayout* layout = document()->documentLayout();
+  qreal height = layout->documentSize().height();
+  const auto [start, end] = GetSel();
+  for (QTextBlock block = document()->findBlock(start);
+       block.isValid() && block.position() + block.length() - 1 <= end; block = block.next()) {
+    if (block.position() >= start) height -= layout->blockBoundingRect(block).height();
+  }
+  return height;
+}
+
+// What the page cannot hold is not inserted in place of the selection: text past the
+// units, paragraphs and height the rest leaves room for (the first paragraph joins the
+// one at the caret).
+bool CRichEditEx::BoundInserted(RichParagraphs& paragraphs) {
+  const auto [start, end] = GetSel();
+  const qsizetype room =
+      std::max<qsizetype>(0, kMaxRichTextUnits - (content_.TextLength() - (end - start)));
+  const int marks =
+      document()->findBlock(end).blockNumber() - document()->findBlock(start).blockNumber();
+  const qsizetype paragraphRoom = kMaxRichParagraphs - (document()->blockCount() - marks) + 1;
+  const auto heightRoom = kMaxRichTextHeight - static_cast<std::int64_t>(HeightWithoutSelection());
+  const bool cut = BoundParagraphs(paragraphs, room, paragraphRoom);
+  return BoundHeight(paragraphs, content_.FormattingWidth(), content_.Measure(), heightRoom) || cut;
+}
+
 void CRichEditEx::insertFromMimeData(const QMimeData* source) {
   const QString fragmentType = QString::fromLatin1(kFragmentMimeType);
+  const bool fragment = source->hasFormat(fragmentType);
+  if (!fragment && !source->hasText()) return;
   // Plain text takes the format where it goes, as typed text would.
   const QTextCharFormat typed = currentCharFormat();
-  QTextCursor cursor = textCursor();
-  cursor.beginEditBlock();
-  cursor.removeSelectedText();
-  // What the page cannot hold is not inserted, and long lines come broken.
-  const qsizetype room = std::max<qsizetype>(0, kMaxRichTextUnits - content_.TextLength());
-  bool cut = false;
-  if (source->hasFormat(fragmentType)) {
-    RichParagraphs paragraphs = ReadRtf(source->data(fragmentType), content_.BaseFormat());
-    cut = BoundParagraphs(paragraphs, room);
-    InsertParagraphs(cursor, paragraphs);
-  } else if (source->hasText()) {
+  RichParagraphs paragraphs;
+  if (fragment) {
+    paragraphs = ReadRtf(source->data(fragmentType), content_.BaseFormat());
+  } else {
     QString text = source->text();
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(u'\r', u'\n');
     text.remove(QChar::ObjectReplacementCharacter);
-    cursor.insertText(BoundedPlainText(text, room, &cut), typed);
+    paragraphs = PlainParagraphs(text, FromTextCharFormat(typed, content_.BaseFormat()));
+  }
+  FollowUnsizedView();
+  const bool cut = BoundInserted(paragraphs);
+  QTextCursor cursor = textCursor();
+  cursor.beginEditBlock();
+  cursor.removeSelectedText();
+  if (fragment) {
+    InsertParagraphs(cursor, paragraphs);
+  } else {
+    cursor.insertText(PlainTextOf(paragraphs), typed);
   }
   cursor.endEditBlock();
   setTextCursor(cursor);

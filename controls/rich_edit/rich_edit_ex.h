@@ -18,6 +18,7 @@
 #include <functional>
 #include <utility>
 
+#include "render/text/rich_paragraph.h"
 #include "render/text/rich_text.h"
 
 class CRichEditEx : public QTextEdit {
@@ -29,8 +30,8 @@ class CRichEditEx : public QTextEdit {
   ~CRichEditEx() override;
 
   RichText& Content() { return content_; }
-  // Called after a paste or drop that left text out: past kMaxRichTextUnits
-  // (text_bounds.h) no page keeps it. May be empty.
+  // Called after a paste or drop that left text out: past the bounds of
+  // text_bounds.h no page keeps it. May be empty.
   std::function<void()> textCut;
 
   // Replaces the content with the file's. 1, or 0 with the content unchanged when
@@ -77,6 +78,12 @@ class CRichEditEx : public QTextEdit {
   void insertFromMimeData(const QMimeData* source) override;
 
  private:
+  // Without a formatting rectangle lines break at the view's width, also in a view not
+  // shown yet, whose resize is still to come.
+  void FollowUnsizedView();
+  qreal HeightWithoutSelection() const;
+  bool BoundInserted(RichParagraphs& paragraphs);
+
   RichText content_;
   QRect rect_;
   bool rectSet_ = false;

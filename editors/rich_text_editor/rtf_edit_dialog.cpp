@@ -267,7 +267,8 @@ void CRtfEditDialog::CreateTextEdit(QWidget& body, int width) {
 void CRtfEditDialog::Open() {
   SetBackground(kBlack);
   loading_ = true;
-  static_cast<void>(edit_->LoadRtfFile(rtfPath_));  // a missing file leaves the page empty
+  // A missing file leaves the page empty.
+  if (edit_->LoadRtfFile(rtfPath_) == 1) TellLoadBounds(edit_->Content(), hooks_.ask);
   loading_ = false;
   ShowParagraph(edit_->GetParaFormat());
   formats_->ShowFormat(kDefaultFormat);

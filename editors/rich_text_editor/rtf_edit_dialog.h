@@ -52,9 +52,6 @@ class CRtfEditDialog : public QDialog, public MessageWindow {
  public:
   static constexpr int kNameLimit = 32;
   static constexpr int kLineSpacingMax = 256;
-  // The largest plain-text file opened: far more text than the most pages a text
-  // renders (MaxTextPages) can show.
-  static constexpr qint64 kMaxPlainTextBytes = 64 << 20;
 
   // width and height: the area's inner size. item is edited in place; owner gets the
   // UM_RERENDER_ITEM messages.

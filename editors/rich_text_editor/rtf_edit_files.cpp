@@ -1,8 +1,6 @@
 // The editor's files: opening a file into it, saving, saving as, and the save on
 // closing.
 
-#include <QTextCursor>
-
 #include "controls/dialogs/style_message_dialog.h"
 #include "controls/rich_edit/rich_edit_ex.h"
 #include "editors/rich_text_editor/plain_text.h"
@@ -47,26 +45,20 @@ void CRtfEditDialog::OnOpenFile() {
     case kMediaRichText:
       // A file that cannot be read changes nothing; a read one replaces the content,
       // which is saved and rendered as any change.
-      if (edit_->LoadRtfFile(path) == 1 && edit_->Content().Cut()) TellTextCut(hooks_.ask);
+      if (edit_->LoadRtfFile(path) == 1) TellLoadBounds(edit_->Content(), hooks_.ask);
       break;
     case kMediaText: OpenPlainText(path); break;
     default: break;
   }
 }
 
+// The whole content replaced, in the format of its first character; a file larger
+// than an RTF file may be changes nothing.
 void CRtfEditDialog::OpenPlainText(const QString& path) {
   QByteArray bytes;
-  if (ReadRegularFile(path, &bytes, kMaxPlainTextBytes) != 0) return;
-  QString text = DecodePlainText(bytes, LanguageIndex);
-  text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-  text.replace(u'\r', u'\n');
-  // The whole content replaced, in the format of its first character.
-  const QTextCharFormat format = ToTextCharFormat(edit_->Content().CharFormatAt(0));
-  QTextCursor cursor(&edit_->Content().Document());
-  cursor.select(QTextCursor::Document);
-  bool cut = false;
-  cursor.insertText(BoundedPlainText(text, kMaxRichTextUnits, &cut), format);
-  if (cut) TellTextCut(hooks_.ask);
+  if (ReadRegularFile(path, &bytes, kMaxTextFileBytes) != 0) return;
+  edit_->SetWindowText(DecodePlainText(bytes, LanguageIndex));
+  TellLoadBounds(edit_->Content(), hooks_.ask);
 }
 
 bool CRtfEditDialog::SaveTo(const QString& path) { return saver_.Save(*edit_, path, hooks_.ask); }

@@ -235,9 +235,7 @@ void CSingleLineDialog::Load() {
   loading_ = true;
   edit_->Content().SetRtf({});  // what a file that cannot be read leaves
   const QString path = RtfPath(info);
-  if (!path.isEmpty() && edit_->LoadRtfFile(path) == 1 && edit_->Content().Cut()) {
-    TellTextCut(ask_);
-  }
+  if (!path.isEmpty() && edit_->LoadRtfFile(path) == 1) TellLoadBounds(edit_->Content(), ask_);
   formats_->ShowSelectionFormat();
   loading_ = false;
 }

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QTextLayout>
 #include <QTextOption>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -14,8 +15,8 @@ struct CellPainter::Face {
   QHash<QString, std::vector<Glyph>> glyphs;
 };
 
-CellPainter::CellPainter(QImage& surface, CharMeasure& measure)
-    : surface_(surface), painter_(&surface), measure_(measure) {
+CellPainter::CellPainter(QImage& surface, RichText& text)
+    : surface_(surface), painter_(&surface), measure_(text.Measure()), document_(text.Document()) {
   painter_.setRenderHint(QPainter::Antialiasing, false);
   painter_.setRenderHint(QPainter::TextAntialiasing, false);
 }
@@ -75,7 +76,11 @@ void CellPainter::DrawPicture(const RtfCharCell& cell, int dx, int top) {
   const QByteArray& data = cell.Picture->data;
   if (data.isEmpty()) return;  // a kind that keeps a gap
   auto found = pictures_.constFind(data);
-  if (found == pictures_.constEnd()) found = pictures_.insert(data, QImage::fromData(data));
+  if (found == pictures_.constEnd()) {
+    const QUrl name(PictureName(*cell.Picture));
+    found = pictures_.insert(
+        data, document_.resource(QTextDocument::ImageResource, name).value<QImage>());
+  }
   if (found->isNull()) return;
   painter_.drawImage(QRect(cell.X + dx, top, cell.Width, cell.CellHeight), *found);
 }

@@ -5,7 +5,8 @@
 // where the face has none), aliased, in the cell's colour, placed by the cell's
 // top-left corner. A right-to-left word's cell is drawn as Qt's text layout shapes it
 // (joined letters, right to left); the cells' order is the walk's (VisualOrder). A
-// picture's cell shows the picture stretched to the cell, nearest neighbour.
+// picture's cell shows the picture stretched to the cell, nearest neighbour: the image
+// the text's document decoded, so a render holds no copy of its own.
 
 #include <QFont>
 #include <QGlyphRun>
@@ -21,20 +22,22 @@
 #include "render/raster/color_ref.h"
 #include "render/text/char_cell.h"
 #include "render/text/char_walk.h"
+#include "render/text/rich_text.h"
 
 class CellPainter {
  public:
-  // Paints on surface (Format_RGB32) for the painter's lifetime; fonts come from
-  // measure, so they are the fonts the cells were measured with.
-  CellPainter(QImage& surface, CharMeasure& measure);
+  // Paints on surface (Format_RGB32) for the painter's lifetime; fonts come from the
+  // text's measure, so they are the fonts the cells were measured with, and pictures
+  // from its document.
+  CellPainter(QImage& surface, RichText& text);
   ~CellPainter();
   CellPainter(const CellPainter&) = delete;
   CellPainter& operator=(const CellPainter&) = delete;
 
   void Fill(ColorRef color);
   // Draws cells [run.first, run.last) of one run, each with its cell's top-left corner
-  // at (X + dx, top). Cells without text or picture draw nothing, nor a picture whose
-  // data does not decode.
+  // at (X + dx, top). Cells without text or picture draw nothing, nor a picture the
+  // document holds no image of (its data does not decode).
   void DrawRun(const std::vector<RtfCharCell>& cells, const CellRun& run, int dx, int top);
 
  private:
@@ -53,6 +56,7 @@ class CellPainter {
   QImage& surface_;
   QPainter painter_;
   CharMeasure& measure_;
+  const QTextDocument& document_;
   QHash<QString, std::shared_ptr<Face>> faces_;  // by the cell's font fields
-  QHash<QByteArray, QImage> pictures_;           // decoded, by their data
+  QHash<QByteArray, QImage> pictures_;           // the document's images, by their data
 };

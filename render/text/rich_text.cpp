@@ -1,13 +1,12 @@
 #include "render/text/rich_text.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QTextBlock>
 #include <QTextCursor>
 
 #include <algorithm>
 
 #include "model/common/atomic_file.h"
+#include "model/common/regular_file.h"
 #include "render/text/rich_paragraph.h"
 #include "render/text/rtf_reader.h"
 #include "render/text/rtf_writer.h"
@@ -23,20 +22,21 @@ RichText::RichText() : document_(std::make_unique<QTextDocument>()) {
 RichText::~RichText() = default;
 
 bool RichText::LoadRtfFile(const QString& path) {
-  QFile file(path);
   // Regular files only: a FIFO or device would block or never end.
-  if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return false;
-  const QByteArray data = file.readAll();
-  if (file.error() != QFileDevice::NoError) return false;
+  QByteArray data;
+  if (ReadRegularFile(path, &data, kMaxTextFileBytes) != 0) return false;
   SetRtf(data);
   return true;
 }
 
 bool RichText::SaveRtfFile(const QString& path) const { return WriteFileAtomically(path, Rtf()); }
 
-void RichText::SetRtf(QByteArrayView rtf) {
-  RichParagraphs paragraphs = ReadRtf(rtf, base_);
+void RichText::SetRtf(QByteArrayView rtf) { SetParagraphs(ReadRtf(rtf, base_)); }
+
+void RichText::SetParagraphs(RichParagraphs paragraphs) {
   cut_ = BoundParagraphs(paragraphs);
+  cut_ = BoundHeight(paragraphs, width_, measure_) || cut_;
+  picturesLeftOut_ = BoundPictures(paragraphs);
   SetDocumentParagraphs(*document_, paragraphs);
 }
 
@@ -45,18 +45,10 @@ QByteArray RichText::Rtf() const { return WriteRtf(DocumentParagraphs(*document_
 int RichText::TextLength() const { return document_->characterCount() - 1; }
 
 void RichText::SetText(const QString& text) {
-  const RichCharFormat format = CharFormatAt(0);
   QString plain = text;
   plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   plain.replace(u'\r', u'\n');
-  RichParagraphs paragraphs;
-  for (const QString& line : plain.split(u'\n')) {
-    RichParagraph paragraph{{}, ParaFormatAt(0), format};
-    if (!line.isEmpty()) paragraph.runs.push_back({line, format});
-    paragraphs.push_back(std::move(paragraph));
-  }
-  cut_ = BoundParagraphs(paragraphs);
-  SetDocumentParagraphs(*document_, paragraphs);
+  SetParagraphs(PlainParagraphs(plain, CharFormatAt(0), ParaFormatAt(0)));
 }
 
 std::pair<int, int> RichText::Range(int start, int end) const {

@@ -21,6 +21,7 @@
 #include "render/text/char_cell.h"
 #include "render/text/line_layout.h"
 #include "render/text/rich_format.h"
+#include "render/text/rich_paragraph.h"
 
 class RichText {
  public:
@@ -38,16 +39,19 @@ class RichText {
   const RichCharFormat& BaseFormat() const { return base_; }
 
   // Replaces the content with the file's (RTF, or plain text). False, with the
-  // content unchanged, when the file cannot be read.
+  // content unchanged, when the file cannot be read or is larger than
+  // kMaxTextFileBytes (text_bounds.h).
   [[nodiscard]] bool LoadRtfFile(const QString& path);
   // Writes the content as RTF, atomically. False when anything fails; the file at
   // path is then as it was.
   [[nodiscard]] bool SaveRtfFile(const QString& path) const;
   void SetRtf(QByteArrayView rtf);
   QByteArray Rtf() const;
-  // Whether the last LoadRtfFile, SetRtf or SetText left text out: past
-  // kMaxRichTextUnits (text_bounds.h) no page keeps it.
+  // The content is held to the bounds of text_bounds.h, lines counted at the
+  // formatting width (set it first). Whether the last LoadRtfFile, SetRtf or SetText
+  // left text out, and whether it left pictures out (each keeps a gap of its size).
   bool Cut() const { return cut_; }
+  bool PicturesLeftOut() const { return picturesLeftOut_; }
 
   int TextLength() const;
   // Replaces the content with text; "\r", "\n" or "\r\n" separate paragraphs. The
@@ -95,6 +99,8 @@ class RichText {
   CharMeasure& Measure() { return measure_; }
 
  private:
+  void SetParagraphs(RichParagraphs paragraphs);
+
   std::unique_ptr<QTextDocument> document_;
   RichCharFormat base_;
   CharMeasure measure_;
@@ -102,4 +108,5 @@ class RichText {
   std::vector<TextLine> lines_;
   bool linesValid_ = false;
   bool cut_ = false;
+  bool picturesLeftOut_ = false;
 };

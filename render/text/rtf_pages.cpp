@@ -42,7 +42,7 @@ class PageRenderer {
         output_(output),
         input_(output.Input()),
         kind_(kind),
-        painter_(output.Surface(), text.Measure()),
+        painter_(output.Surface(), text),
         order_(text) {}
 
   // Draws and appends the pages. False when a frame cannot be written.

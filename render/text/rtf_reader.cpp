@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -15,6 +16,7 @@
 
 #include "render/raster/gdi_text.h"
 #include "render/text/code_page.h"
+#include "render/text/text_bounds.h"
 
 namespace {
 
@@ -314,7 +316,8 @@ class RtfReader {
 State& Top(std::vector<State>& stack) { return stack.back(); }
 
 RichParagraphs RtfReader::Read() {
-  while (pos_ < data_.size()) {
+  // One paragraph past the most a text keeps tells that text was left out.
+  while (pos_ < data_.size() && std::ssize(paragraphs_) <= kMaxRichParagraphs) {
     const char c = data_[pos_++];
     switch (c) {
       case '{': OpenGroup(); break;
@@ -740,14 +743,7 @@ RichParagraphs ReadPlainText(QByteArrayView data, const RichCharFormat& base) {
   }
   text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   text.replace(u'\r', u'\n');
-  RichParagraphs paragraphs;
-  for (const QString& line : text.split(u'\n')) {
-    RichParagraph paragraph;
-    paragraph.mark = base;
-    if (!line.isEmpty()) paragraph.runs.push_back({line, base});
-    paragraphs.push_back(std::move(paragraph));
-  }
-  return paragraphs;
+  return PlainParagraphs(text, base);
 }
 
 }  // namespace

@@ -16,7 +16,8 @@
 // Nothing in the input is trusted: numbers are clamped, \bin lengths bounded by the
 // data, groups deeper than kMaxRtfDepth read as if flat, tables kept to
 // kMaxTableDepth and kMaxRowCells, pictures to kMaxPictureSide and kMaxPictureBytes,
-// and the time is linear in the input's size.
+// reading stops after kMaxRichParagraphs + 1 paragraphs (text_bounds.h), and the time
+// is linear in the input's size.
 
 #include <QByteArrayView>
 

@@ -102,7 +102,7 @@ int RenderRtfSingleLine(const QString& rtfPath, const QString& pakPath, RichText
   if (richEdit->TextLength() == 0) richEdit->SetText(QStringLiteral(" "));
   std::vector<RtfCharCell> cells;
   if (!WalkCells(*richEdit, 0, richEdit->TextLength(), WalkKind::kSingleLine, cells)) return 0;
-  CellPainter painter(output.Surface(), richEdit->Measure());
+  CellPainter painter(output.Surface(), *richEdit);
   VisualOrder order(*richEdit);
   if (!input.continuous) return RenderLinePages(cells, output, painter, order);
   order.Order(0, cells, 0, cells.size());

@@ -1,8 +1,15 @@
 #include "render/text/text_bounds.h"
 
+#include <QBuffer>
+#include <QImageReader>
+#include <QSet>
+#include <QTextBlock>
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
+#include <optional>
+
+#include "render/text/line_layout.h"
 
 namespace {
 
@@ -46,9 +53,65 @@ QString Broken(QStringView text, qsizetype& sinceBreak) {
   return out;
 }
 
+// Keeps the paragraphs before `position` of document, which holds them.
+void CutAt(RichParagraphs& paragraphs, const QTextDocument& document, int position) {
+  const QTextBlock block = document.findBlock(position);
+  qsizetype keep = position - block.position();
+  const auto index = static_cast<std::size_t>(block.blockNumber());
+  if (keep == 0 && index > 0) {
+    paragraphs.resize(index);
+    return;
+  }
+  paragraphs.resize(index + 1);
+  std::vector<RichRun>& runs = paragraphs.back().runs;
+  for (std::size_t r = 0; r < runs.size(); ++r) {
+    if (runs[r].text.size() >= keep) {
+      runs[r].text.truncate(keep);
+      runs.resize(keep > 0 ? r + 1 : r);
+      return;
+    }
+    keep -= runs[r].text.size();
+  }
+}
+
+// The bytes of the image data decodes to, from its header; 0 when it tells none (it
+// then decodes to nothing).
+std::int64_t DecodedBytes(const QByteArray& data) {
+  QBuffer buffer;
+  buffer.setData(data);
+  if (!buffer.open(QIODevice::ReadOnly)) return 0;
+  QImageReader reader(&buffer);
+  const QSize size = reader.size();
+  if (size.isEmpty()) return 0;
+  const QImage::Format format = reader.imageFormat();
+  const std::int64_t bits =
+      format == QImage::Format_Invalid ? 32 : QImage::toPixelFormat(format).bitsPerPixel();
+  return (bits * size.width() + 31) / 32 * 4 * size.height();
+}
+
 }  // namespace
 
-bool BoundParagraphs(RichParagraphs& paragraphs, qsizetype room) {
+RichParagraphs PlainParagraphs(QStringView text, const RichCharFormat& format,
+                               const RichParaFormat& paragraph) {
+  RichParagraphs paragraphs;
+  for (qsizetype from = 0; from <= text.size();) {
+    if (static_cast<qsizetype>(paragraphs.size()) > kMaxRichParagraphs) break;
+    qsizetype end = text.indexOf(u'\n', from);
+    if (end < 0) end = text.size();
+    RichParagraph& added = paragraphs.emplace_back(RichParagraph{{}, paragraph, format});
+    if (end > from) added.runs.push_back({text.sliced(from, end - from).toString(), format});
+    from = end + 1;
+  }
+  return paragraphs;
+}
+
+bool BoundParagraphs(RichParagraphs& paragraphs, qsizetype room, qsizetype paragraphRoom) {
+  const auto kept = static_cast<std::size_t>(std::max<qsizetype>(paragraphRoom, 1));
+  bool cut = false;
+  if (paragraphs.size() > kept) {
+    paragraphs.resize(kept);
+    cut = true;
+  }
   for (std::size_t p = 0; p < paragraphs.size(); ++p) {
     if (p > 0 && --room < 0) {  // no room for the mark before this paragraph
       paragraphs.resize(p);
@@ -57,33 +120,63 @@ bool BoundParagraphs(RichParagraphs& paragraphs, qsizetype room) {
     qsizetype sinceBreak = 0;
     std::vector<RichRun>& runs = paragraphs[p].runs;
     for (std::size_t r = 0; r < runs.size(); ++r) {
-      const bool cut = runs[r].text.size() > room;
+      const bool cutHere = runs[r].text.size() > room;
       const QStringView kept = Cut(runs[r].text, room);
       room -= kept.size();
       runs[r].text = Broken(kept, sinceBreak);
-      if (cut) {
+      if (cutHere) {
         runs.resize(r + 1);
         paragraphs.resize(p + 1);
         return true;
       }
     }
   }
+  return cut;
+}
+
+bool BoundHeight(RichParagraphs& paragraphs, int width, CharMeasure& measure, std::int64_t room) {
+  // As an editor shows them: a table's paragraphs one below the other at the whole
+  // width, a picture at its own size (wider than the line, it passes its end). The
+  // pictures' data is not needed to measure them.
+  RichParagraphs shown = paragraphs;
+  for (RichParagraph& paragraph : shown) {
+    paragraph.cell = {};
+    for (RichRun& run : paragraph.runs) {
+      if (!run.format.picture) continue;
+      run.format.picture->data.clear();
+      run.format.picture->width = std::clamp(run.format.picture->width, 1, std::max(width, 1));
+    }
+  }
+  QTextDocument document;
+  SetDocumentParagraphs(document, shown);
+  std::int64_t bottom = 0;
+  for (const TextLine& line : LayOutLines(document, width, measure)) {
+    bottom += line.height;
+    if (bottom > room) {
+      CutAt(paragraphs, document, line.start);
+      return true;
+    }
+  }
   return false;
 }
 
-QString BoundedPlainText(QStringView text, qsizetype room, bool* cut) {
-  const QStringView kept = Cut(text, room);
-  if (cut != nullptr) *cut = kept.size() < text.size();
-  QString out;
-  out.reserve(kept.size());
-  qsizetype sinceBreak = 0;
-  for (qsizetype from = 0; from <= kept.size();) {
-    qsizetype end = kept.indexOf(u'\n', from);
-    if (end < 0) end = kept.size();
-    out += Broken(kept.sliced(from, end - from), sinceBreak);
-    if (end < kept.size()) out += u'\n';
-    sinceBreak = 0;
-    from = end + 1;
+bool BoundPictures(RichParagraphs& paragraphs, std::int64_t budget) {
+  QSet<QByteArray> kept;
+  bool leftOut = false;
+  for (RichParagraph& paragraph : paragraphs) {
+    for (RichRun& run : paragraph.runs) {
+      std::optional<RichPicture>& picture = run.format.picture;
+      if (!picture || picture->data.isEmpty() || kept.contains(picture->data)) continue;
+      const std::int64_t bytes = DecodedBytes(picture->data);
+      if (bytes > budget) {
+        picture->kind = RichPictureKind::kOther;
+        picture->data.clear();
+        leftOut = true;
+        continue;
+      }
+      budget -= bytes;
+      kept.insert(picture->data);
+    }
   }
-  return out;
+  return leftOut;
 }

@@ -2,6 +2,7 @@
 // control loaded, shown and walked; a new page made and saved; failures.
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
@@ -130,6 +131,7 @@ TEST(RichEditEx, PasteKeepsOwnFragmentsAndTakesOtherTextPlain) {
   source.copy();
 
   CRichEditEx target;
+  target.SetRect(QRect(0, 0, 600, 1000));
   target.SetWindowText(u"XY"_s);
   target.SetSel(1, 1);
   target.paste();
@@ -183,6 +185,26 @@ TEST(RichEditEx, PasteKeepsOwnFragmentsAndTakesOtherTextPlain) {
   ASSERT_EQ(target.LoadRtfFile(rtf), 1);
   expectBounded(target.Content().Text(0, -1), u'y');
   EXPECT_TRUE(target.Content().Cut());
+
+  // 600,000 empty lines come in as the paragraphs a page keeps; typed at 1638 points,
+  // as far as an editor lays them out without stalling.
+  auto* lines = new QMimeData;
+  lines->setText(QString(600'000, u'\n'));
+  QApplication::clipboard()->setMimeData(lines);
+  target.SetSel(0, -1);
+  target.paste();
+  EXPECT_EQ(target.document()->blockCount(), kMaxRichParagraphs);
+  CRichEditEx tall;
+  tall.SetRect(QRect(0, 0, 600, 1000));
+  RichCharFormat largest = tall.GetSelectionCharFormat();
+  largest.twips = kMaxFontTwips;
+  tall.SetSelectionCharFormat(largest, kCharSize);
+  tall.textCut = target.textCut;
+  tall.paste();
+  const qreal height = tall.document()->documentLayout()->documentSize().height();
+  EXPECT_GT(height, kMaxRichTextHeight / 2);
+  EXPECT_LT(height, 8'388'607);
+  EXPECT_EQ(cuts, 4);
 }
 
 }  // namespace

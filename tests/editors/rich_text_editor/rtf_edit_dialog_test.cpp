@@ -3,6 +3,7 @@
 // saved and saved as; the close paths and failed saves; the typed text in frames.
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -39,6 +40,7 @@
 #include "tests/app/app_fixture.h"
 #include "tests/editors/page_parts/format_row.h"
 #include "tests/support/cut_texts.h"
+#include "tests/support/large_png.h"
 #include "tests/support/recording_window.h"
 #include "tests/support/screenshot.h"
 
@@ -361,6 +363,7 @@ TEST_F(RtfEditTest, OpenReplacesTheTextAndSaveAsNamesAnRtfFile) {
   // A plain or rich text longer than a page keeps is cut there, and the user is told.
   Write(dir + "long.txt", QByteArray(kMaxRichTextUnits + 10, 'z'));
   RichText longRich;
+  longRich.SetFormattingWidth(1000);
   longRich.SetText(QString(kMaxRichTextUnits + 10, u'z'));
   Write(dir + "long.rtf", longRich.Rtf());
   for (const char* name : {"long.txt", "long.rtf"}) {
@@ -376,6 +379,31 @@ TEST_F(RtfEditTest, OpenReplacesTheTextAndSaveAsNamesAnRtfFile) {
   openPath = dir + "missing.rtf";
   Command(ID_RTF_TOOL_OPEN);
   EXPECT_TRUE(asked.empty());
+}
+
+// The page's own file is held to what a page keeps when the editor opens it, with the
+// notice: text too tall for the layout, too many paragraphs, too many pictures.
+TEST_F(RtfEditTest, OpeningCutsWhatAPageCannotKeepWithANotice) {
+  const auto rtf = [](const QByteArray& body) { return "{\\rtf1 " + body + "}"; };
+  QByteArray pictures;
+  for (int tag = 0; tag < 48; ++tag) {
+    pictures += "{\\pict\\pngblip " + LargePng(5600, 5600, tag).toHex() + "}";
+  }
+  const struct {
+    QByteArray file;
+    int notice;
+  } cases[] = {{rtf("\\fs3276 " + QByteArray("\\par ").repeated(3'500)), 1032},
+               {rtf(QByteArray("\\par ").repeated(600'000)), 1032},
+               {rtf(pictures), 1033}};
+  for (const auto& [file, notice] : cases) {
+    Write(path, file);
+    asked.clear();
+    OpenEditor(256);
+    ASSERT_EQ(asked.size(), 1u) << notice;
+    EXPECT_EQ(asked[0].text, ReadLangText(u"IDD_RTFEDIT_DIALOG"_s, notice));
+    EXPECT_LE(Edit().document()->blockCount(), kMaxRichParagraphs);
+    EXPECT_LT(Edit().document()->documentLayout()->documentSize().height(), kMaxRichTextHeight);
+  }
 }
 
 TEST(PlainTextTest, MarksAndCodePages) {

@@ -21,6 +21,7 @@
 #include "render/text/rich_paragraph.h"
 #include "render/text/rtf_render.h"
 #include "render/text/rtf_writer.h"
+#include "tests/support/large_png.h"
 
 using namespace Qt::StringLiterals;
 
@@ -361,7 +362,7 @@ TEST_F(RtfRenderTest, StripFramesJoinLikeOneStrip) {
   ASSERT_TRUE(WalkCells(text_, 0, -1, WalkKind::kSingleLine, cells));
   QImage whole(strip, 28, QImage::Format_RGB32);
   {
-    CellPainter painter(whole, text_.Measure());
+    CellPainter painter(whole, text_);
     painter.Fill(kBack);
     for (const CellRun& run : SplitRuns(cells, 0, cells.size())) {
       painter.DrawRun(cells, run, 0, (28 - cells[run.first].CellHeight) / 2);
@@ -563,6 +564,26 @@ TEST_F(RtfRenderTest, LongTextStopsAtThePageLimitWithTheReport) {
   EXPECT_EQ(RenderRtfPagesToPak(Source(RichParagraphs(3, many[0])), PakPath(), input, &cut), 3);
   EXPECT_FALSE(cut);
   EXPECT_FALSE(ReachesTextPageLimit(PakPath()));
+}
+
+// 48 different 5600 x 5600 black pictures, one a paragraph, each a page fitted to the
+// width: the two the memory budget keeps are drawn, the others left as gaps.
+TEST_F(RtfRenderTest, PicturesPastTheMemoryBudgetAreLeftBlank) {
+  RichParagraphs paragraphs;
+  for (int tag = 0; tag < 48; ++tag) {
+    RichCharFormat format = Latin(12);
+    format.picture = RichPicture{RichPictureKind::kPng, LargePng(5600, 5600, tag), 5600, 5600};
+    paragraphs.push_back(Paragraph(u"\uFFFC"_s, format));
+  }
+  RtfRenderInput input = Area(16, 16);
+  input.backColor = 0xFFFFFF;
+  const Pak pak = Pages(paragraphs, input);
+  ASSERT_EQ(pak.frames.size(), 48u);
+  EXPECT_TRUE(text_.PicturesLeftOut());
+  for (std::size_t page = 0; page < pak.frames.size(); ++page) {
+    const QRgb expected = page < 2 ? 0xFF000000 : 0xFFFFFFFF;
+    EXPECT_EQ(Colours(pak.frames[page]), std::set<QRgb>{expected}) << page;
+  }
 }
 
 // LibreOffice 7.4 wrote the file from a document of its own: a price list of three

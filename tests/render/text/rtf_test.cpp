@@ -2,15 +2,20 @@
 // reader, and input that is damaged or hostile.
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
 
 #include <sys/stat.h>
 
+#include <vector>
+
 #include "model/common/app_dir.h"
 #include "render/text/rich_text.h"
 #include "render/text/rtf_reader.h"
 #include "render/text/rtf_writer.h"
+#include "render/text/text_bounds.h"
+#include "tests/support/large_png.h"
 
 using namespace Qt::StringLiterals;
 
@@ -260,11 +265,92 @@ TEST(RtfFiles, FailuresLeaveFileAndContentAsTheyWere) {
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.readAll(), old);
 
+  // A file past the bound is refused unread (the rest of these files is a hole).
+  const QString large = GetAppDir() + "large.rtf";
+  QFile out(large);
+  ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+  out.write(Rtf(QByteArray("\\par ").repeated(70'000).constData()));
+  ASSERT_TRUE(out.resize(kMaxTextFileBytes + 1));
+  out.close();
   EXPECT_FALSE(text.LoadRtfFile(GetAppDir() + "missing.rtf"));
   EXPECT_FALSE(text.LoadRtfFile(folder));
+  EXPECT_FALSE(text.LoadRtfFile(large));
   EXPECT_EQ(text.Text(0, -1), u"new");
   EXPECT_TRUE(text.LoadRtfFile(path));
   EXPECT_EQ(text.Text(0, -1), u"old");
+  // At the bound it is read, as far as the paragraphs a text keeps.
+  ASSERT_TRUE(QFile::resize(large, kMaxTextFileBytes));
+  EXPECT_TRUE(text.LoadRtfFile(large));
+  EXPECT_EQ(text.Document().blockCount(), kMaxRichParagraphs);
+  EXPECT_TRUE(text.Cut());
+}
+
+// What an editor would lay out is bounded before Qt lays it out: its layout stalls for
+// good at 8,388,607 pixels of height, and it takes seconds for a million paragraphs.
+TEST(RichTextBounds, TallTextsAndManyParagraphsAreCut) {
+  // Empty paragraphs of 1638 points, about 2,500 pixels each: 1,600 fit, 3,500 not.
+  // Qt lays these out as an editor shows them.
+  RichText shown;
+  shown.SetFormattingWidth(260);
+  shown.Document().setTextWidth(260);
+  const auto tall = [](int count) {
+    return Rtf(("\\fs3276 " + QByteArray("\\par ").repeated(count)).constData());
+  };
+  shown.SetRtf(tall(1'600));
+  EXPECT_FALSE(shown.Cut());
+  EXPECT_EQ(shown.Document().blockCount(), 1'600);
+  shown.SetRtf(tall(3'500));
+  EXPECT_TRUE(shown.Cut());
+  EXPECT_GT(shown.Document().blockCount(), 1'600);
+  EXPECT_LT(shown.Document().documentLayout()->documentSize().height(), 8'388'607);
+
+  RichText text;
+  text.SetFormattingWidth(260);
+  // Pictures count at the height they show: each 16,384 pixels tall.
+  const QByteArray picture = "{\\pict\\pngblip\\picwgoal245760\\pichgoal245760 89504e47}\\par ";
+  text.SetRtf(Rtf(picture.repeated(2'000).constData()));
+  EXPECT_TRUE(text.Cut());
+  EXPECT_EQ(text.Document().blockCount(), kMaxRichTextHeight / 16'384);
+
+  // Paragraphs and table cells past the count, whatever their height.
+  for (const QByteArray& many :
+       {QByteArray("\\par ").repeated(600'000), QByteArray("\\intbl\\cell ").repeated(1'000'000)}) {
+    text.SetRtf(Rtf(many.constData()));
+    EXPECT_TRUE(text.Cut());
+    EXPECT_EQ(text.Document().blockCount(), kMaxRichParagraphs);
+  }
+  text.SetText(QString(kMaxRichParagraphs - 1, u'\n'));
+  EXPECT_FALSE(text.Cut());
+  EXPECT_EQ(text.Document().blockCount(), kMaxRichParagraphs);
+  text.SetText(QString(kMaxRichParagraphs, u'\n'));
+  EXPECT_TRUE(text.Cut());
+  EXPECT_EQ(text.Document().blockCount(), kMaxRichParagraphs);
+}
+
+TEST(RichTextBounds, PicturesPastTheMemoryBudgetAreLeftOut) {
+  // 48 different 5600 x 5600 pictures of 125 MB each decoded: two fit the budget; the
+  // first again costs nothing more. The others keep their place as gaps.
+  QByteArray body;
+  for (int tag = 0; tag < 48; ++tag) {
+    body += "{\\pict\\pngblip " + LargePng(5600, 5600, tag).toHex() + "}\\par ";
+  }
+  body += "{\\pict\\pngblip " + LargePng(5600, 5600, 0).toHex() + "}";
+  RichText text;
+  text.SetFormattingWidth(260);
+  text.SetRtf(Rtf(body.constData()));
+  EXPECT_TRUE(text.PicturesLeftOut());
+  std::vector<int> decoded;
+  const RichParagraphs read = DocumentParagraphs(text.Document());
+  ASSERT_EQ(read.size(), 49u);
+  for (int i = 0; i < 49; ++i) {
+    const std::optional<RichPicture>& picture = read[i].runs.at(0).format.picture;
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width, 5600);
+    if (!picture->data.isEmpty()) decoded.push_back(i);
+  }
+  EXPECT_EQ(decoded, (std::vector<int>{0, 1, 48}));
+  text.SetRtf(text.Rtf());
+  EXPECT_FALSE(text.PicturesLeftOut());
 }
 
 }  // namespace
