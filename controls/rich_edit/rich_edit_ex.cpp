@@ -37,13 +37,13 @@ RichParagraphs ParagraphsOf(const RichText& content, int start, int end) {
 // Inserts paragraphs at the cursor as the Windows control pasted them: each pasted
 // mark ends a paragraph in the pasted paragraph's format, and the text after the
 // cursor keeps the paragraph it was in.
-void InsertParagraphs(QTextCursor& cursor, const RichParagraphs& paragraphs) {
+void InsertParagraphs(QTextCursor& cursor, const RichParagraphs& paragraphs, int pictureWidth) {
   const QTextBlockFormat tail = cursor.blockFormat();
   const QTextCharFormat tailMark = cursor.blockCharFormat();
   for (std::size_t i = 0; i < paragraphs.size(); ++i) {
     const RichParagraph& paragraph = paragraphs[i];
     for (const RichRun& run : paragraph.runs) {
-      cursor.insertText(run.text, ToTextCharFormat(run.format));
+      cursor.insertText(run.text, ToTextCharFormat(run.format, pictureWidth));
     }
     if (i + 1 == paragraphs.size()) break;
     QTextBlockFormat block = tail;
@@ -223,7 +223,7 @@ void CRichEditEx::insertFromMimeData(const QMimeData* source) {
   cursor.beginEditBlock();
   cursor.removeSelectedText();
   if (fragment) {
-    InsertParagraphs(cursor, paragraphs);
+    InsertParagraphs(cursor, paragraphs, content_.FormattingWidth());
   } else {
     cursor.insertText(PlainTextOf(paragraphs), typed);
   }

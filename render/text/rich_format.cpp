@@ -20,6 +20,8 @@ enum Property : int {
   kMarkProperty,  // the paragraph mark's QTextCharFormat
   kPictureKindProperty,
   kPictureDataProperty,
+  kPictureWidthProperty,  // the picture's own size; the image format's is as it shows
+  kPictureHeightProperty,
   kTableDepthProperty,
   kCellEndProperty,
   kRowProperty,  // left, gap, then the edges
@@ -49,7 +51,7 @@ QString BoundedFace(const QString& face) {
   return face.left(length);
 }
 
-QTextCharFormat ToTextCharFormat(const RichCharFormat& format) {
+QTextCharFormat ToTextCharFormat(const RichCharFormat& format, int pictureWidth) {
   QTextCharFormat text;
   text.setFontFamilies(QStringList{format.face});
   text.setFontPointSize(format.twips / 20.0);
@@ -61,11 +63,16 @@ QTextCharFormat ToTextCharFormat(const RichCharFormat& format) {
   if (format.picture) {
     QTextImageFormat image;
     image.merge(text);
-    image.setName(PictureName(*format.picture));
-    image.setWidth(format.picture->width);
-    image.setHeight(format.picture->height);
-    image.setProperty(kPictureKindProperty, static_cast<int>(format.picture->kind));
-    image.setProperty(kPictureDataProperty, format.picture->data);
+    const RichPicture& picture = *format.picture;
+    const int shown = std::clamp(pictureWidth, 1, picture.width);
+    image.setName(PictureName(picture));
+    image.setWidth(shown);
+    image.setHeight(static_cast<int>(
+        std::max<std::int64_t>(1, std::int64_t{picture.height} * shown / picture.width)));
+    image.setProperty(kPictureKindProperty, static_cast<int>(picture.kind));
+    image.setProperty(kPictureDataProperty, picture.data);
+    image.setProperty(kPictureWidthProperty, picture.width);
+    image.setProperty(kPictureHeightProperty, picture.height);
     return image;
   }
   return text;
@@ -103,8 +110,13 @@ RichCharFormat FromTextCharFormat(const QTextCharFormat& text, const RichCharFor
     if (picture.kind != RichPictureKind::kOther) {
       picture.data = text.property(kPictureDataProperty).toByteArray();
     }
-    picture.width = std::clamp(static_cast<int>(image.width()), 1, kMaxPictureSide);
-    picture.height = std::clamp(static_cast<int>(image.height()), 1, kMaxPictureSide);
+    const bool own = text.hasProperty(kPictureWidthProperty);
+    const int width =
+        own ? text.intProperty(kPictureWidthProperty) : static_cast<int>(image.width());
+    const int height =
+        own ? text.intProperty(kPictureHeightProperty) : static_cast<int>(image.height());
+    picture.width = std::clamp(width, 1, kMaxPictureSide);
+    picture.height = std::clamp(height, 1, kMaxPictureSide);
     format.picture = std::move(picture);
   }
   return format;

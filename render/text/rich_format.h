@@ -120,9 +120,11 @@ QString BoundedFace(const QString& face);
 
 // The format as a QTextDocument keeps it: family, point size (twips / 20), weight,
 // italic, underline, a foreground brush unless the colour is automatic, and the
-// character set as a property of its own; a picture as an image format of its size
-// named PictureName, its data and kind as properties.
-QTextCharFormat ToTextCharFormat(const RichCharFormat& format);
+// character set as a property of its own; a picture as an image format named
+// PictureName, its size, data and kind as properties. The image is shown as the
+// renderers draw it: at most pictureWidth wide (the formatting width), its height in
+// proportion.
+QTextCharFormat ToTextCharFormat(const RichCharFormat& format, int pictureWidth = kMaxPictureSide);
 // The inverse; fields the text format does not set come from fallback.
 RichCharFormat FromTextCharFormat(const QTextCharFormat& format,
                                   const RichCharFormat& fallback = {});

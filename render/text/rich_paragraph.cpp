@@ -24,7 +24,8 @@ void AddPictureResource(QTextDocument& document, const RichCharFormat& format) {
 
 }  // namespace
 
-void SetDocumentParagraphs(QTextDocument& document, const RichParagraphs& paragraphs) {
+void SetDocumentParagraphs(QTextDocument& document, const RichParagraphs& paragraphs,
+                           int pictureWidth) {
   const bool undo = document.isUndoRedoEnabled();
   document.setUndoRedoEnabled(false);
   document.clear();
@@ -43,7 +44,7 @@ void SetDocumentParagraphs(QTextDocument& document, const RichParagraphs& paragr
     }
     for (const RichRun& run : paragraph.runs) {
       AddPictureResource(document, run.format);
-      cursor.insertText(run.text, ToTextCharFormat(run.format));
+      cursor.insertText(run.text, ToTextCharFormat(run.format, pictureWidth));
     }
   }
   cursor.endEditBlock();

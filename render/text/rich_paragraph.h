@@ -34,7 +34,8 @@ using RichParagraphs = std::vector<RichParagraph>;
 // Replaces the whole content of document with paragraphs (one empty paragraph in
 // the mark format of defaults when there are none) and clears its undo history.
 // The document gets each drawn picture as an image resource, so that an editor
-// shows it.
-void SetDocumentParagraphs(QTextDocument& document, const RichParagraphs& paragraphs);
+// shows it, at most pictureWidth wide (ToTextCharFormat).
+void SetDocumentParagraphs(QTextDocument& document, const RichParagraphs& paragraphs,
+                           int pictureWidth = kMaxPictureSide);
 // The content of document; runs of equal format are merged.
 RichParagraphs DocumentParagraphs(const QTextDocument& document);

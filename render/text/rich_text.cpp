@@ -37,7 +37,7 @@ void RichText::SetParagraphs(RichParagraphs paragraphs) {
   cut_ = BoundParagraphs(paragraphs);
   cut_ = BoundHeight(paragraphs, width_, measure_) || cut_;
   picturesLeftOut_ = BoundPictures(paragraphs);
-  SetDocumentParagraphs(*document_, paragraphs);
+  SetDocumentParagraphs(*document_, paragraphs, width_);
 }
 
 QByteArray RichText::Rtf() const { return WriteRtf(DocumentParagraphs(*document_)); }
@@ -127,7 +127,7 @@ void RichText::SetCharFormat(int start, int end, const RichCharFormat& format, u
         MergeCharFormat(merged, format, mask);
         cursor.setPosition(pos);
         cursor.setPosition(runEnd, QTextCursor::KeepAnchor);
-        cursor.setCharFormat(ToTextCharFormat(merged));
+        cursor.setCharFormat(ToTextCharFormat(merged, width_));
         break;
       }
     }

@@ -136,19 +136,16 @@ bool BoundParagraphs(RichParagraphs& paragraphs, qsizetype room, qsizetype parag
 
 bool BoundHeight(RichParagraphs& paragraphs, int width, CharMeasure& measure, std::int64_t room) {
   // As an editor shows them: a table's paragraphs one below the other at the whole
-  // width, a picture at its own size (wider than the line, it passes its end). The
-  // pictures' data is not needed to measure them.
+  // width. The pictures' data is not needed to measure them.
   RichParagraphs shown = paragraphs;
   for (RichParagraph& paragraph : shown) {
     paragraph.cell = {};
     for (RichRun& run : paragraph.runs) {
-      if (!run.format.picture) continue;
-      run.format.picture->data.clear();
-      run.format.picture->width = std::clamp(run.format.picture->width, 1, std::max(width, 1));
+      if (run.format.picture) run.format.picture->data.clear();
     }
   }
   QTextDocument document;
-  SetDocumentParagraphs(document, shown);
+  SetDocumentParagraphs(document, shown, width);
   std::int64_t bottom = 0;
   for (const TextLine& line : LayOutLines(document, width, measure)) {
     bottom += line.height;

@@ -65,7 +65,7 @@ bool BoundParagraphs(RichParagraphs& paragraphs, qsizetype room = kMaxRichTextUn
 
 // Cuts the paragraphs at the first line whose bottom passes `room` pixels, laid out as
 // an editor shows them: every paragraph, a table cell's too, one below the other and
-// broken at width by the line layout's measure, a picture at its own height. True
+// broken at width by the line layout's measure, a picture at most width wide. True
 // when text was cut off.
 bool BoundHeight(RichParagraphs& paragraphs, int width, CharMeasure& measure,
                  std::int64_t room = kMaxRichTextHeight);

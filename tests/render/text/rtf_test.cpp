@@ -5,6 +5,8 @@
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
+#include <QTextBlock>
+#include <QTextImageFormat>
 
 #include <sys/stat.h>
 
@@ -306,9 +308,22 @@ TEST(RichTextBounds, TallTextsAndManyParagraphsAreCut) {
 
   RichText text;
   text.SetFormattingWidth(260);
-  // Pictures count at the height they show: each 16,384 pixels tall.
-  const QByteArray picture = "{\\pict\\pngblip\\picwgoal245760\\pichgoal245760 89504e47}\\par ";
-  text.SetRtf(Rtf(picture.repeated(2'000).constData()));
+  // A picture shows at most as wide as the lines, as the renderers draw it, and keeps
+  // its own size; pictures count at the height they show: each 16,384 pixels tall.
+  const auto pictures = [](int count, int goalWidth) {
+    return Rtf(QByteArray("{\\pict\\pngblip\\picwgoal%1\\pichgoal245760 89504e47}\\par ")
+                   .replace("%1", QByteArray::number(goalWidth))
+                   .repeated(count)
+                   .constData());
+  };
+  text.SetRtf(pictures(2'000, 245'760));
+  EXPECT_FALSE(text.Cut());
+  const QTextImageFormat image =
+      text.Document().begin().begin().fragment().charFormat().toImageFormat();
+  EXPECT_EQ(image.width(), 260);
+  EXPECT_EQ(image.height(), 260);
+  EXPECT_EQ(text.CharFormatAt(0).picture->width, 16'384);
+  text.SetRtf(pictures(2'000, 15));
   EXPECT_TRUE(text.Cut());
   EXPECT_EQ(text.Document().blockCount(), kMaxRichTextHeight / 16'384);
 
