@@ -18,6 +18,11 @@
 #include "render/text/rtf_reader.h"
 #include "render/text/text_bounds.h"
 
+// Fontconfig keeps what it matched for the life of the process, by design, as
+// scripts/lsan.supp says for the tests; fonts are matched here for the faces the input
+// names.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   static const auto app = std::make_unique<QGuiApplication>(*argc, *argv);
