@@ -10,7 +10,9 @@
 //
 // Opening loads the file without saving or rendering; the background picker's posted
 // echo then colours the control and asks the owner for one render. Loading a file
-// clears the undo history, so undo never empties the page.
+// clears the undo history, so undo never empties the page. What a loaded file holds
+// past the bounds of a page's text (text_bounds.h) is left out, and the user told
+// (IDD_RTFEDIT_DIALOG 1032 for text, 1033 for pictures).
 //
 // A failed save is shown once (IDD_RTFEDIT_DIALOG 1027) until a save succeeds again.
 // Closing, however asked for (Esc, the close box, the exit command), saves; when that

@@ -35,9 +35,18 @@ void RichText::SetRtf(QByteArrayView rtf) { SetParagraphs(ReadRtf(rtf, base_)); 
 
 void RichText::SetParagraphs(RichParagraphs paragraphs) {
   cut_ = BoundParagraphs(paragraphs);
-  cut_ = BoundHeight(paragraphs, width_, measure_) || cut_;
-  picturesLeftOut_ = BoundPictures(paragraphs);
+  std::vector<TextLine> lines;
+  const bool tall = BoundHeight(paragraphs, width_, measure_, kMaxRichTextHeight, &lines);
+  cut_ = tall || cut_;
+  picturesLeftOut_ = BoundPictures(paragraphs);  // gaps keep the pictures' sizes
   SetDocumentParagraphs(*document_, paragraphs, width_);
+  // Without a cut or a table, the lines measured for the bound are the text's lines.
+  const bool table = std::any_of(paragraphs.begin(), paragraphs.end(),
+                                 [](const RichParagraph& p) { return p.cell.depth > 0; });
+  if (!tall && !table) {
+    lines_ = std::move(lines);
+    linesValid_ = true;
+  }
 }
 
 QByteArray RichText::Rtf() const { return WriteRtf(DocumentParagraphs(*document_)); }

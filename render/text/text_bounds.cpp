@@ -134,7 +134,8 @@ bool BoundParagraphs(RichParagraphs& paragraphs, qsizetype room, qsizetype parag
   return cut;
 }
 
-bool BoundHeight(RichParagraphs& paragraphs, int width, CharMeasure& measure, std::int64_t room) {
+bool BoundHeight(RichParagraphs& paragraphs, int width, CharMeasure& measure, std::int64_t room,
+                 std::vector<TextLine>* lines) {
   // As an editor shows them: a table's paragraphs one below the other at the whole
   // width. The pictures' data is not needed to measure them.
   RichParagraphs shown = paragraphs;
@@ -146,15 +147,19 @@ bool BoundHeight(RichParagraphs& paragraphs, int width, CharMeasure& measure, st
   }
   QTextDocument document;
   SetDocumentParagraphs(document, shown, width);
+  std::vector<TextLine> laidOut = LayOutLines(document, width, measure);
   std::int64_t bottom = 0;
-  for (const TextLine& line : LayOutLines(document, width, measure)) {
+  bool cut = false;
+  for (const TextLine& line : laidOut) {
     bottom += line.height;
     if (bottom > room) {
       CutAt(paragraphs, document, line.start);
-      return true;
+      cut = true;
+      break;
     }
   }
-  return false;
+  if (lines != nullptr) *lines = std::move(laidOut);
+  return cut;
 }
 
 bool BoundPictures(RichParagraphs& paragraphs, std::int64_t budget) {

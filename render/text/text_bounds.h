@@ -25,6 +25,7 @@
 #include <QStringView>
 
 #include <cstdint>
+#include <vector>
 
 #include "render/raster/dib24.h"
 #include "render/text/char_cell.h"
@@ -66,9 +67,10 @@ bool BoundParagraphs(RichParagraphs& paragraphs, qsizetype room = kMaxRichTextUn
 // Cuts the paragraphs at the first line whose bottom passes `room` pixels, laid out as
 // an editor shows them: every paragraph, a table cell's too, one below the other and
 // broken at width by the line layout's measure, a picture at most width wide. True
-// when text was cut off.
+// when text was cut off. *lines, when given, gets the lines laid out before any cut:
+// those of a text without tables, at width.
 bool BoundHeight(RichParagraphs& paragraphs, int width, CharMeasure& measure,
-                 std::int64_t room = kMaxRichTextHeight);
+                 std::int64_t room = kMaxRichTextHeight, std::vector<TextLine>* lines = nullptr);
 
 // Leaves out every picture that, decoded, does not fit into `budget` bytes with the
 // distinct pictures before it: it keeps its place as a gap of its size, as a picture
