@@ -93,6 +93,8 @@ std::int64_t DecodedBytes(const QByteArray& data) {
 
 RichParagraphs PlainParagraphs(QStringView text, const RichCharFormat& format,
                                const RichParaFormat& paragraph) {
+  // Text past what a text keeps is not split; the unit after it shows the cut.
+  text = text.first(std::min(text.size(), kMaxRichTextUnits + 1));
   RichParagraphs paragraphs;
   for (qsizetype from = 0; from <= text.size();) {
     if (static_cast<qsizetype>(paragraphs.size()) > kMaxRichParagraphs) break;

@@ -54,7 +54,8 @@ constexpr std::int64_t kMaxRichTextHeight = std::int64_t{64} * kMaxAreaFrames;
 constexpr std::int64_t kMaxRichPictureBytes = Dib24::kMaxBytes;
 
 // Plain text as paragraphs ('\n' ends one) in one format, with at most
-// kMaxRichParagraphs + 1 of them, so that BoundParagraphs sees any beyond.
+// kMaxRichParagraphs + 1 of them and kMaxRichTextUnits + 1 units, so that
+// BoundParagraphs sees any text beyond.
 RichParagraphs PlainParagraphs(QStringView text, const RichCharFormat& format,
                                const RichParaFormat& paragraph = {});
 
