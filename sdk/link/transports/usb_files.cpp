@@ -1,6 +1,7 @@
 // Commands written as files of a USB disk that a card reads later, under
 // <UsbRoot>/marvane/ in both series folders.
 #include <QByteArrayView>
+#include <QDir>
 
 #include <cerrno>
 
@@ -39,6 +40,9 @@ int WriteUsbCommandFiles(const CommandRequest& request) {
   // The root may be given with "\" separators, as Windows callers write it.
   QString root = ReadBoundedText(request.info.UsbRoot);
   root.replace(QLatin1Char('\\'), QLatin1Char('/'));
+  // The root is the caller's, taken as it is and made when missing; only the levels
+  // below it are opened link by link.
+  if (root.isEmpty() || !QDir().mkpath(root)) return KQ_ERR_USB_FOLDER;
   // Both folders are opened (and made) before anything is written: a link planted at
   // either leaves the disk untouched.
   DiskFolder folders[std::size(kSeriesFolders)];

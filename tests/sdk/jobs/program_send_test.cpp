@@ -84,7 +84,7 @@ TEST(ProgramSend, OneSetReachesTcpSerialAndUsbCardsAsTheSameDisplayData) {
   QTemporaryDir disk;
   RecordingWindow window;
   CommInfo usb = Info(KQ_SEND_USB, window, 3);
-  CopyBoundedText(usb.UsbRoot, disk.path());
+  CopyBoundedText(usb.UsbRoot, disk.filePath("stick/usb"));  // made by the send
 
   EXPECT_EQ(KQ_Send(&usb, set.get()), 0);
   const CommInfo network = Tcp(tcp, window, 1);
@@ -105,7 +105,7 @@ TEST(ProgramSend, OneSetReachesTcpSerialAndUsbCardsAsTheSameDisplayData) {
     ExpectShows(card->Payloads()[0], picture);
   }
   for (const char* series : {"KQ-W", "KQ-P"}) {
-    QFile file(disk.filePath(QString("marvane/") + series + "/kq_disp_dat.usb"));
+    QFile file(disk.filePath(QString("stick/usb/marvane/") + series + "/kq_disp_dat.usb"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << series;
     const QByteArray bytes = file.readAll();
     ExpectShows({bytes.begin(), bytes.end()}, picture);

@@ -29,7 +29,7 @@ class MultiCard : public testing::Test {
   void SetUp() override {
     ASSERT_TRUE(tcpServers_[0].Listening() && tcpServers_[1].Listening());
     ASSERT_TRUE(serialLine_.Ready());
-    ASSERT_TRUE(folder_.isValid() && QDir(folder_.path()).mkdir("disk"));
+    ASSERT_TRUE(folder_.isValid());  // the USB root "disk" is made by the first write
   }
 
   // Card i of the call: its own caller value, messages to the window.

@@ -109,9 +109,8 @@ TEST_F(UsbFiles, FolderThatCannotBeMadeOrIsALinkGivesFolderErrorAndNothingGoesTh
   blocker.close();
   EXPECT_EQ(Write(disk_.path(), kCommandSettings, Payload(7)), KQ_ERR_USB_FOLDER);
   EXPECT_EQ(Write(QString(), kCommandSettings, Payload(7)), KQ_ERR_USB_FOLDER);
-  // A drive that is not there is not made.
-  EXPECT_EQ(Write(disk_.filePath("gone"), kCommandSettings, Payload(7)), KQ_ERR_USB_FOLDER);
-  EXPECT_FALSE(QFileInfo::exists(disk_.filePath("gone")));
+  EXPECT_EQ(Write(disk_.filePath("marvane/below"), kCommandSettings, Payload(7)),
+            KQ_ERR_USB_FOLDER);
 }
 
 TEST_F(UsbFiles, FileThatCannotBeWrittenGivesFileErrorAndKeepsTheFirst) {
