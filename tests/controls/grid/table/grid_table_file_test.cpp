@@ -1,5 +1,5 @@
-// The table file read into the grid and written from it: a file as the Windows program
-// writes it goes through the grid and back byte for byte; the default grid; files that
+// The table file read into the grid and written from it: a file as projects keep it
+// goes through the grid and back byte for byte; the default grid; files that
 // must leave the grid as it was; merges and long texts on the way out.
 #include <gtest/gtest.h>
 
