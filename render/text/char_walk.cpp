@@ -2,8 +2,10 @@
 
 #include <QStringView>
 
+#include <algorithm>
+
 bool WalkCells(RichText& text, int start, int end, WalkKind kind, std::vector<RtfCharCell>& cells,
-               int widthLimit) {
+               int widthLimit, int indent) {
   cells.clear();
   const QString characters = text.Text(start, end);
   const auto [from, to] = text.Range(start, end);
@@ -11,7 +13,7 @@ bool WalkCells(RichText& text, int start, int end, WalkKind kind, std::vector<Rt
   CharMeasure& measure = text.Measure();
   cells.reserve(static_cast<std::size_t>(characters.size()));
   std::size_t span = 0;
-  int x = 0;
+  int x = std::clamp(indent, 0, kMaxWalkWidth);
   for (int i = 0; i < characters.size();) {
     while (span + 1 < spans.size() && spans[span].end <= from + i) ++span;
     // A cell never reaches past its format's span, as in the line layout.

@@ -20,11 +20,12 @@ enum class WalkKind {
 // Walks were given up when a cell would start this far right.
 constexpr int kMaxWalkWidth = 1 << 30;
 
-// The cells of [start, end) of text, the first at x 0, each at the end of the one
-// before; a tab reaches the next multiple of 48 pixels; a picture wider than
+// The cells of [start, end) of text, the first at x indent, each at the end of the
+// one before; a tab reaches the next multiple of 48 pixels; a picture wider than
 // widthLimit is scaled down to it. False when the text is wider than kMaxWalkWidth.
 [[nodiscard]] bool WalkCells(RichText& text, int start, int end, WalkKind kind,
-                             std::vector<RtfCharCell>& cells, int widthLimit = kMaxWalkWidth);
+                             std::vector<RtfCharCell>& cells, int widthLimit = kMaxWalkWidth,
+                             int indent = 0);
 
 // The cell of the paragraph mark at pos (a line of no characters), at x 0.
 RtfCharCell WalkMark(RichText& text, int pos);

@@ -34,15 +34,22 @@ int MaxHeight(const std::vector<Item>& items, int begin, int end, int empty) {
   return height;
 }
 
+// Where a paragraph's lines start, in pixels: its first line, and the others.
+struct Indents {
+  int first = 0;
+  int rest = 0;
+};
+
 // Breaks items [begin, end) of one paragraph segment (text between line breaks)
 // into lines, appended to lines with positions from base; an empty line is as tall
-// as the paragraph's mark.
+// as the paragraph's mark. The segment's first line starts at indent, the others at
+// indents.rest.
 void BreakSegment(const std::vector<Item>& items, int begin, int end, int segmentStart,
-                  int segmentEnd, int base, int width, int markHeight,
-                  std::vector<TextLine>& lines) {
+                  int segmentEnd, int base, int width, int markHeight, int indent,
+                  const Indents& indents, std::vector<TextLine>& lines) {
   int lineStart = begin;
   int lastBreak = -1;  // the latest item a line may start at, after lineStart
-  qint64 x = 0;        // a long paragraph at a huge width may pass an int
+  qint64 x = indent;   // a long paragraph at a huge width may pass an int
   auto startOf = [&](int i) { return i < end ? items[i].offset : segmentEnd; };
   for (int i = begin; i < end;) {
     const Item& item = items[i];
@@ -53,10 +60,11 @@ void BreakSegment(const std::vector<Item>& items, int begin, int end, int segmen
       lines.push_back({base + startOf(lineStart),
                        startOf(next) - startOf(lineStart),
                        MaxHeight(items, lineStart, next, markHeight),
+                       static_cast<int>(indent),
                        {}});
       lineStart = i = next;
       lastBreak = -1;
-      x = 0;
+      x = indent = indents.rest;
       continue;
     }
     x += advance;
@@ -64,7 +72,17 @@ void BreakSegment(const std::vector<Item>& items, int begin, int end, int segmen
   }
   const int from = lineStart < end ? items[lineStart].offset : segmentStart;
   lines.push_back(
-      {base + from, segmentEnd - from, MaxHeight(items, lineStart, end, markHeight), {}});
+      {base + from, segmentEnd - from, MaxHeight(items, lineStart, end, markHeight), indent, {}});
+}
+
+int Pixels(std::int64_t twips) {
+  return static_cast<int>(std::clamp(twips * kLogPixelsY / 1440, -kMaxExtent, kMaxExtent));
+}
+
+Indents IndentsOf(const QTextBlock& block) {
+  const RichParaFormat format = ParaFormatOf(block.blockFormat());
+  return {std::max(0, Pixels(std::int64_t{format.leftIndent} + format.firstIndent)),
+          Pixels(format.leftIndent)};
 }
 
 void BreakParagraph(const QTextBlock& block, int width, CharMeasure& measure,
@@ -97,6 +115,7 @@ void BreakParagraph(const QTextBlock& block, int width, CharMeasure& measure,
   const int markHeight =
       measure.MeasureCell(MarkFormatOf(block.blockFormat(), blockFormat), u"\r", 0).CellHeight;
   // Segments end at line breaks, which belong to no line.
+  const Indents indents = IndentsOf(block);
   int begin = 0;
   int segmentStart = 0;
   for (int i = 0; i <= static_cast<int>(items.size()); ++i) {
@@ -104,7 +123,7 @@ void BreakParagraph(const QTextBlock& block, int width, CharMeasure& measure,
     if (!atEnd && text[items[i].offset] != kLineBreak) continue;
     const int segmentEnd = atEnd ? static_cast<int>(text.size()) : items[i].offset;
     BreakSegment(items, begin, i, segmentStart, segmentEnd, block.position(), width, markHeight,
-                 lines);
+                 begin == 0 ? indents.first : indents.rest, indents, lines);
     begin = i + 1;
     segmentStart = segmentEnd + 1;
   }
@@ -146,10 +165,6 @@ std::unique_ptr<Row> ReadRow(const std::vector<Block>& blocks, std::size_t& i, i
   return row;
 }
 
-int Pixels(std::int64_t twips) {
-  return static_cast<int>(std::clamp(twips * kLogPixelsY / 1440, -kMaxExtent, kMaxExtent));
-}
-
 // Places the lines of row with its origin at (x, y); its height.
 std::int64_t PlaceRow(const Row& row, int x, std::int64_t y, CharMeasure& measure,
                       std::vector<PlacedLine>& placed) {
@@ -171,8 +186,8 @@ std::int64_t PlaceRow(const Row& row, int x, std::int64_t y, CharMeasure& measur
       lines.clear();
       BreakParagraph(*item.block, width, measure, lines);
       for (const TextLine& line : lines) {
-        placed.push_back(
-            {line.start, line.length, textLeft, static_cast<int>(cellY), width, line.height});
+        placed.push_back({line.start, line.length, textLeft, line.indent, static_cast<int>(cellY),
+                          width, line.height});
         cellY = std::min(cellY + line.height, kMaxExtent);
       }
     }

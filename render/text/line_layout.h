@@ -7,7 +7,10 @@
 // - a word wider than the width is broken at a character, at least one a line (a
 //   right-to-left word, one cell, is not broken);
 // - an empty paragraph is one line of length 0;
-// - a picture wider than the line is measured at the line's width.
+// - a picture wider than the line is measured at the line's width;
+// - a paragraph's lines start at its left indent, its first line at the left indent
+//   plus its first-line indent (at least 0), in pixels at 96 dpi; tabs count from the
+//   text's left edge, so a tab after a hanging bullet reaches the next 48 pixels.
 // Positions are those of the QTextDocument (UTF-16 units, one for each paragraph
 // mark); a line's length holds neither its paragraph mark nor its line break.
 //
@@ -28,9 +31,10 @@
 struct PlacedLine {
   int start = 0;
   int length = 0;
-  int x = 0;      // the left edge of its cell's text
-  int y = 0;      // its top
-  int width = 0;  // the width of its cell's text, at least 1
+  int x = 0;       // the left edge of its cell's text
+  int indent = 0;  // where its first character starts, from that edge
+  int y = 0;       // its top
+  int width = 0;   // the width of its cell's text, at least 1
   int height = 0;
 };
 
@@ -38,6 +42,7 @@ struct TextLine {
   int start = 0;
   int length = 0;
   int height = 0;                  // its tallest cell's, a row's tallest cell's
+  int indent = 0;                  // where its first character starts
   std::vector<PlacedLine> placed;  // the lines of a table row, else empty
 };
 

@@ -25,6 +25,8 @@ enum Property : int {
   kTableDepthProperty,
   kCellEndProperty,
   kRowProperty,  // left, gap, then the edges
+  kLeftIndentProperty,
+  kFirstIndentProperty,
 };
 
 }  // namespace
@@ -128,6 +130,8 @@ void SetParaFormat(QTextBlockFormat& block, const RichParaFormat& format) {
   block.setAlignment(kAlign[static_cast<int>(format.align)]);
   block.setProperty(kSpacingRuleProperty, format.lineSpacingRule);
   block.setProperty(kSpacingProperty, format.lineSpacing);
+  block.setProperty(kLeftIndentProperty, format.leftIndent);
+  block.setProperty(kFirstIndentProperty, format.firstIndent);
 }
 
 RichParaFormat ParaFormatOf(const QTextBlockFormat& block) {
@@ -142,6 +146,9 @@ RichParaFormat ParaFormatOf(const QTextBlockFormat& block) {
   }
   format.lineSpacingRule = block.intProperty(kSpacingRuleProperty);
   format.lineSpacing = block.intProperty(kSpacingProperty);
+  format.leftIndent = std::clamp(block.intProperty(kLeftIndentProperty), 0, kMaxIndentTwips);
+  format.firstIndent =
+      std::clamp(block.intProperty(kFirstIndentProperty), -kMaxIndentTwips, kMaxIndentTwips);
   return format;
 }
 

@@ -82,10 +82,15 @@ enum RichLineSpacingRule : int {
   kSpacingTwentieths = 5,
 };
 
+// Indents are kept within this many twips (22 inches).
+constexpr int kMaxIndentTwips = 31680;
+
 struct RichParaFormat {
   RichAlign align = RichAlign::kLeft;
   int lineSpacingRule = kSpacingSingle;
   int lineSpacing = 0;
+  int leftIndent = 0;   // twips from the text's left edge to every line (\li), 0 or more
+  int firstIndent = 0;  // twips the first line starts from leftIndent (\fi), also negative
 
   bool operator==(const RichParaFormat&) const = default;
 };
@@ -132,7 +137,7 @@ RichCharFormat FromTextCharFormat(const QTextCharFormat& format,
 // The name of a picture's image resource in a QTextDocument, from its data.
 QString PictureName(const RichPicture& picture);
 
-// Alignment and line spacing on a block format; the format of the block's paragraph
+// Alignment, line spacing and indents on a block format; the format of the block's paragraph
 // mark is kept on it too, since QTextDocument has no character for it.
 void SetParaFormat(QTextBlockFormat& block, const RichParaFormat& format);
 RichParaFormat ParaFormatOf(const QTextBlockFormat& block);

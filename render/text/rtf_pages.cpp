@@ -68,7 +68,8 @@ class PageRenderer {
     if (!text.placed.empty()) {
       for (const PlacedLine& placed : text.placed) {
         Piece& piece = line.pieces.emplace_back();
-        if (!WalkPiece(placed.start, placed.length, placed.width, placed.width, piece)) {
+        if (!WalkPiece(placed.start, placed.length, placed.indent, placed.width, placed.width,
+                       piece)) {
           return false;
         }
         piece.x += placed.x;
@@ -78,7 +79,8 @@ class PageRenderer {
       return true;
     }
     Piece& piece = line.pieces.emplace_back();
-    if (!WalkPiece(text.start, text.length, input_.width, text_.FormattingWidth(), piece)) {
+    if (!WalkPiece(text.start, text.length, text.indent, input_.width, text_.FormattingWidth(),
+                   piece)) {
       return false;
     }
     for (const RtfCharCell& cell : piece.cells) {
@@ -92,13 +94,15 @@ class PageRenderer {
     return true;
   }
 
-  // The cells of [start, start + length) in the order they show, aligned by their
-  // paragraph in a box of width; a picture is no wider than the lines were broken at,
-  // limit.
-  [[nodiscard]] bool WalkPiece(int start, int length, int width, int limit, Piece& piece) {
+  // The cells of [start, start + length) in the order they show, the first at indent,
+  // aligned by their paragraph in a box of width; a picture is no wider than the lines
+  // were broken at, limit.
+  [[nodiscard]] bool WalkPiece(int start, int length, int indent, int width, int limit,
+                               Piece& piece) {
     if (length == 0) {
       piece.cells.push_back(WalkMark(text_, start));
-    } else if (!WalkCells(text_, start, start + length, WalkKind::kPage, piece.cells, limit)) {
+    } else if (!WalkCells(text_, start, start + length, WalkKind::kPage, piece.cells, limit,
+                          indent)) {
       return false;
     }
     order_.Order(start, piece.cells, 0, piece.cells.size());

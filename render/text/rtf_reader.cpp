@@ -9,6 +9,7 @@
 #include <array>
 #include <iterator>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -51,6 +52,8 @@ enum class Word {
   kJustify,
   kSpacing,
   kSpacingMult,
+  kLeftIndent,
+  kFirstIndent,
   kTab,
   kLine,
   kCell,
@@ -117,6 +120,8 @@ const std::unordered_map<std::string_view, WordInfo>& Words() {
       {"qj", {Word::kJustify}},
       {"sl", {Word::kSpacing}},
       {"slmult", {Word::kSpacingMult}},
+      {"li", {Word::kLeftIndent}},
+      {"fi", {Word::kFirstIndent}},
       {"tab", {Word::kTab}},
       {"line", {Word::kLine}},
       {"cell", {Word::kCell}},
@@ -182,6 +187,39 @@ int HexDigit(char c) {
 
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
+// The bullets lists take from the Symbol and Wingdings fonts. Those fonts keep their
+// glyphs at U+F000 + code (the symbol character set's bytes read so, and \u writes
+// them so), where no font here has one: these codes become the Unicode characters
+// they show. Other codes stay as they are.
+struct SymbolCode {
+  std::uint8_t code;
+  char16_t character;
+};
+constexpr SymbolCode kSymbolBullets[] = {
+    {0x2D, 0x2212}, {0xA7, 0x2663}, {0xA8, 0x2666}, {0xA9, 0x2665}, {0xAA, 0x2660},
+    {0xAE, 0x2192}, {0xB7, 0x2022}, {0xDE, 0x21D2}, {0xE0, 0x25CA},
+};
+constexpr SymbolCode kWingdingsBullets[] = {
+    {0x6C, 0x25CF}, {0x6E, 0x25A0}, {0x6F, 0x25A1}, {0x71, 0x2751}, {0x75, 0x25C6},
+    {0x76, 0x2756}, {0xA7, 0x25AA}, {0xA8, 0x25FB}, {0xD8, 0x27A2}, {0xE8, 0x2794},
+    {0xF0, 0x21E8}, {0xFB, 0x2717}, {0xFC, 0x2714}, {0xFE, 0x2611},
+};
+
+void MapSymbolBullets(QStringView face, QString& text) {
+  std::span<const SymbolCode> table;
+  if (face.compare(u"Symbol", Qt::CaseInsensitive) == 0) table = kSymbolBullets;
+  if (face.compare(u"Wingdings", Qt::CaseInsensitive) == 0) table = kWingdingsBullets;
+  if (table.empty()) return;
+  for (QChar& c : text) {
+    const char16_t unit = c.unicode();
+    if (unit < 0xF000 || unit > 0xF0FF) continue;
+    const auto found = std::find_if(table.begin(), table.end(), [unit](const SymbolCode& entry) {
+      return entry.code == unit - 0xF000;
+    });
+    if (found != table.end()) c = QChar(found->character);
+  }
+}
+
 struct Font {
   QString face;
   int charSet = kDefaultCharSet;
@@ -199,6 +237,8 @@ struct State {
   RichAlign align = RichAlign::kLeft;
   int spacing = 0;         // \sl, twips
   int spacingMult = 0;     // \slmult
+  int leftIndent = 0;      // \li, twips
+  int firstIndent = 0;     // \fi, twips
   int uc = 1;              // fallback characters after \u
   bool inTable = false;    // \intbl
   int tableLevel = 0;      // \itap
@@ -282,6 +322,7 @@ class RtfReader {
   int ReadParameter(bool* has);
   RichCharFormat CurrentFormat() const;
   int CurrentCodePage() const;
+  int FontNameCodePage(int charSet) const;
   void UpdateRunFormat();
   void EndRun();
   void EndParagraph(int depth, bool cellEnd);
@@ -518,6 +559,7 @@ void RtfReader::Apply(std::string_view name, bool hasParameter, int parameter) {
     case Word::kPard:
       state.align = RichAlign::kLeft;
       state.spacing = state.spacingMult = 0;
+      state.leftIndent = state.firstIndent = 0;
       state.inTable = false;
       state.tableLevel = 0;
       break;
@@ -528,6 +570,10 @@ void RtfReader::Apply(std::string_view name, bool hasParameter, int parameter) {
     case Word::kJustify: state.align = RichAlign::kJustify; break;
     case Word::kSpacing: state.spacing = parameter; break;
     case Word::kSpacingMult: state.spacingMult = parameter; break;
+    case Word::kLeftIndent: state.leftIndent = std::clamp(parameter, 0, kMaxIndentTwips); break;
+    case Word::kFirstIndent:
+      state.firstIndent = std::clamp(parameter, -kMaxIndentTwips, kMaxIndentTwips);
+      break;
     case Word::kTab: AddUnit(u'\t'); break;
     case Word::kLine: AddUnit(kLineBreak.unicode()); break;
     case Word::kCell: EndParagraph(1, true); break;
@@ -583,6 +629,13 @@ RichCharFormat RtfReader::CurrentFormat() const {
   return format;
 }
 
+// A font's name is in its character set's code page; the symbol set's name ("Symbol",
+// "Wingdings") in the document's.
+int RtfReader::FontNameCodePage(int charSet) const {
+  const int codePage = CodePageForCharSet(charSet, ansiCodePage_);
+  return codePage == kSymbolCodePage ? ansiCodePage_ : codePage;
+}
+
 int RtfReader::CurrentCodePage() const {
   const State& state = stack_.back();
   const auto font = fonts_.constFind(state.font < 0 ? defaultFont_ : state.font);
@@ -601,8 +654,7 @@ void RtfReader::Character(char byte) {
       if (byte == ';') {
         EndFontName();
       } else {
-        fontName_.AddByte(byte,
-                          CodePageForCharSet(fonts_[fontBeingDefined_].charSet, ansiCodePage_));
+        fontName_.AddByte(byte, FontNameCodePage(fonts_[fontBeingDefined_].charSet));
       }
       break;
     case Dest::kColorTable:
@@ -696,6 +748,7 @@ void RtfReader::UpdateRunFormat() {
 void RtfReader::EndRun() {
   if (text_.IsEmpty()) return;
   QString text = text_.Take();
+  MapSymbolBullets(runFormat_.face, text);
   if (!paragraph_.runs.empty() && paragraph_.runs.back().format == runFormat_) {
     paragraph_.runs.back().text += text;
   } else {
@@ -707,6 +760,8 @@ void RtfReader::EndParagraph(int depth, bool cellEnd) {
   EndRun();
   const State& state = stack_.back();
   paragraph_.format.align = state.align;
+  paragraph_.format.leftIndent = state.leftIndent;
+  paragraph_.format.firstIndent = state.firstIndent;
   if (state.spacingMult == 1 && state.spacing > 0) {
     paragraph_.format.lineSpacingRule = kSpacingTwentieths;
     paragraph_.format.lineSpacing = state.spacing / 12;

@@ -210,6 +210,8 @@ void RtfWriter::Paragraph(QByteArray& out, const RichParaFormat& format, int dep
     Word(out, "sl", static_cast<int>(std::min<qint64>(format.lineSpacing * qint64{12}, INT_MAX)));
     out += "\\slmult1";
   }
+  if (format.leftIndent != 0) Word(out, "li", format.leftIndent);
+  if (format.firstIndent != 0) Word(out, "fi", format.firstIndent);
   out += ' ';
 }
 

@@ -589,8 +589,9 @@ TEST_F(RtfRenderTest, PicturesPastTheMemoryBudgetAreLeftBlank) {
 // LibreOffice 7.4 wrote the file from a document of its own: a price list of three
 // columns 1.25 inches wide (1800 twips, 120 pixels) whose last row wraps, a table of
 // 1.25 and 2.5 inch columns with a table of two 1.1 inch columns and a paragraph in
-// its second cell, a numbered and a bulleted list, and a red 24 x 12 PNG picture at
-// 0.25 x 0.125 inches.
+// its second cell, a numbered list and a bulleted one whose second item is of level 2
+// with the Symbol font's bullet (\'B7), and a red 24 x 12 PNG picture at 0.25 x 0.125
+// inches.
 TEST_F(RtfRenderTest, WordProcessorTablesListsAndPicture) {
   QFile fixture(u":/rtf/word_processor.rtf"_s);
   ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
@@ -634,11 +635,15 @@ TEST_F(RtfRenderTest, WordProcessorTablesListsAndPicture) {
   EXPECT_THAT(inkLeft(6, 225, 105), testing::AllOf(testing::Ge(225), testing::Le(227)));
   EXPECT_THAT(inkLeft(7, 120, 210), testing::AllOf(testing::Ge(120), testing::Le(122)));
   EXPECT_TRUE(InkBox(page, QRect(0, 7 * h, 120, h)).isNull());
-  // List numbers and bullets start their paragraphs, the text at the tab.
+  // List numbers and bullets start their paragraphs at their hanging indent (0.25 and
+  // 0.75 inches), the text at the tab, at the indent of their level (0.5 and 1 inch).
   const QString text = text_.Text(0, -1);
-  EXPECT_TRUE(text.contains(u" 1.\tOpen the door\r 2.\tClose it\r \u2022\tMilk"_s))
+  EXPECT_TRUE(text.contains(u" 1.\tOpen the door\r 2.\tClose it\r \u2022\tMilk\r\u2022\tBread"_s))
       << text.toStdString();
-  EXPECT_THAT(inkLeft(8, 40, 100), testing::AllOf(testing::Ge(48), testing::Le(50)));
+  EXPECT_THAT(inkLeft(8, 0, 44), testing::AllOf(testing::Ge(24), testing::Le(34)));
+  EXPECT_THAT(inkLeft(8, 44, 100), testing::AllOf(testing::Ge(48), testing::Le(50)));
+  EXPECT_THAT(inkLeft(11, 0, 90), testing::AllOf(testing::Ge(72), testing::Le(76)));
+  EXPECT_THAT(inkLeft(11, 90, 100), testing::AllOf(testing::Ge(96), testing::Le(98)));
   // On one line, a row's cells stand a tab apart; its last one does not.
   std::vector<RtfCharCell> cells;
   ASSERT_TRUE(WalkCells(text_, 0, -1, WalkKind::kSingleLine, cells));
