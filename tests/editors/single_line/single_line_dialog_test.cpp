@@ -42,6 +42,29 @@ using editortest::Message;
 const Message kHide{UM_CANVAS_COMMAND, 2, -2};
 const Message kShow{UM_CANVAS_COMMAND, 2, 0};
 
+// The zoom and offset step buttons by caption, with the tip that names each and the
+// step it takes of the zoom and of the offset.
+struct StepCase {
+  QString caption;
+  int tip;  // IDD_RTFEDIT_DIALOG
+  int zoom;
+  int offset;
+};
+const StepCase kStepCases[] = {{u"+"_s, 1014, 1, 0},
+                               {u"-"_s, 1015, -1, 0},
+                               {u"\u2191"_s, 1016, 0, 1},
+                               {u"\u2193"_s, 1017, 0, -1}};
+
+CButtonQx& StepButtonShowing(CSingleLineDialog& line, const QString& caption) {
+  for (const CSingleLineDialog::Step step :
+       {CSingleLineDialog::kZoomUp, CSingleLineDialog::kZoomDown, CSingleLineDialog::kOffsetUp,
+        CSingleLineDialog::kOffsetDown}) {
+    if (line.StepButton(step).text() == caption) return line.StepButton(step);
+  }
+  ADD_FAILURE() << "no step button " << caption.toStdString();
+  return line.StepButton(CSingleLineDialog::kZoomUp);
+}
+
 struct Render {
   QString rtf;
   RtfRenderInput input;
@@ -311,11 +334,18 @@ TEST_F(SingleLineTest, DisplayControls) {
     EXPECT_EQ(info.InSpeed, speed);
   }
 
-  // Zoom and offset step, show and render.
+  // Zoom and offset step as each button's caption says, show and render.
+  for (const StepCase& step : kStepCases) {
+    const std::pair before(info.ZoomValue, info.OffsetValue);
+    StepButtonShowing(line, step.caption).click();
+    EXPECT_EQ(std::pair(info.ZoomValue - before.first, info.OffsetValue - before.second),
+              std::pair(step.zoom, step.offset))
+        << step.caption.toStdString();
+  }
   renders.clear();
-  line.StepButton(CSingleLineDialog::kZoomUp).click();
-  line.StepButton(CSingleLineDialog::kOffsetDown).click();
-  QTest::keyClick(&line.StepButton(CSingleLineDialog::kZoomUp), Qt::Key_Return);  // no click
+  StepButtonShowing(line, u"+"_s).click();
+  StepButtonShowing(line, u"\u2193"_s).click();
+  QTest::keyClick(&StepButtonShowing(line, u"+"_s), Qt::Key_Return);  // no click
   EXPECT_EQ(std::pair(info.ZoomValue, info.OffsetValue), std::pair(1, -1));
   EXPECT_EQ(std::pair(line.ZoomStatic().text(), line.OffsetStatic().text()),
             std::pair(u"1"_s, u"-1"_s));
@@ -382,20 +412,20 @@ TEST_F(SingleLineTest, Screenshots) {
                 ReadLangText(QString::fromLatin1(section), key))
           << id;
     }
-    for (const auto& [id, key] : {std::pair{1103, 1005},
-                                  {1097, 1006},
-                                  {1098, 1007},
-                                  {1104, 1008},
-                                  {1105, 1009},
-                                  {1440, 1014},
-                                  {1441, 1015},
-                                  {1003, 1016},
-                                  {1442, 1017}}) {
+    for (const auto& [id, key] :
+         {std::pair{1103, 1005}, {1097, 1006}, {1098, 1007}, {1104, 1008}, {1105, 1009}}) {
       EXPECT_TRUE(
           FindControl(&Line(), id)
               ->toolTip()
               .contains(ReadLangText(lang_section::IDD_RTFEDIT_DIALOG, key).toHtmlEscaped()))
           << id;
+    }
+    for (const StepCase& step : kStepCases) {  // the tip of the caption's step
+      EXPECT_TRUE(
+          StepButtonShowing(Line(), step.caption)
+              .toolTip()
+              .contains(ReadLangText(lang_section::IDD_RTFEDIT_DIALOG, step.tip).toHtmlEscaped()))
+          << step.caption.toStdString();
     }
     Line().TextEdit().SetSel(12, 14);
     QCoreApplication::sendPostedEvents();
