@@ -95,6 +95,21 @@ TEST(ReaderService, AReaderThatMisbehavesReadsAsDamagedAndTheServiceGoesOn) {
     }
   }
 
+  // Each reader runs under its limits of address space (some hundreds of MiB, in KiB
+  // here) and processor time (seconds), which it writes down before it answers.
+  ScriptedService limited("{ ulimit -v; ulimit -t; } >\"$0.limits\"; printf 'KQW1\\005'",
+                          kLongDeadlineMs);
+  ASSERT_TRUE(limited.Valid());
+  EXPECT_EQ(limited.Read().error, SpreadsheetError::NoWorksheet);
+  QFile limits(limited.ReaderPath() + QStringLiteral(".limits"));
+  ASSERT_TRUE(limits.open(QIODevice::ReadOnly));
+  const QList<QByteArray> values = limits.readAll().split('\n');
+  ASSERT_GE(values.size(), 2);
+  EXPECT_GE(values[0].toLongLong(), 64 * 1024) << values[0].toStdString();
+  EXPECT_LE(values[0].toLongLong(), 1024 * 1024) << values[0].toStdString();
+  EXPECT_GE(values[1].toLongLong(), 1) << values[1].toStdString();
+  EXPECT_LE(values[1].toLongLong(), 60) << values[1].toStdString();
+
   // One service serves read after read, and one that ended since the last read is
   // started again for the next: each reader names its service, which the test ends.
   ScriptedService service("echo $PPID >\"$0.service\"; printf 'KQW1\\005'", kLongDeadlineMs);
