@@ -10,6 +10,7 @@
 #include "app/builder/send_error_text.h"
 #include "model/common/app_dir.h"
 #include "model/common/bounded_text.h"
+#include "model/common/media_kind.h"
 #include "model/project/project_editing.h"
 #include "model/settings/lang_text.h"
 #include "tests/support/project_building.h"
@@ -56,6 +57,22 @@ TEST(SendChecks, FirstFailureInJobOrderOverlapBeforeEmptyItems) {
   ASSERT_TRUE(QImage(2, 2, QImage::Format_RGB32).save(picture));
   EXPECT_EQ(CheckProgramsBeforeSend(JobOf(screen)), -2);  // the flash words are empty
   std::get<std::vector<FlashWordItem>>(first.Areas[4]->Kind).emplace_back();
+  EXPECT_EQ(CheckProgramsBeforeSend(JobOf(screen)), 0);
+  // A picture page of an image-text area: missing, then holding no picture, it is
+  // refused, naming its file.
+  PlaceArea(first, kImageTextArea, 80, 0, 90, 8);
+  FileItem& page = ImageTextPages(first.Areas.back()->Kind)->emplace_back();
+  page.FileType = kMediaPicture;
+  const QString pagePicture = GetAppDir() + "page.png";
+  static_cast<void>(CopyBoundedText(page.FileName, pagePicture));
+  SendCheckResult result = CheckJobBeforeSend(JobOf(screen));
+  EXPECT_EQ(std::pair(result.code, result.file), std::pair(-5, pagePicture));
+  QFile notPicture(pagePicture);
+  ASSERT_TRUE(notPicture.open(QIODevice::WriteOnly) && notPicture.write("text") == 4);
+  notPicture.close();
+  result = CheckJobBeforeSend(JobOf(screen));
+  EXPECT_EQ(std::pair(result.code, result.file), std::pair(-6, pagePicture));
+  ASSERT_TRUE(QImage(2, 2, QImage::Format_RGB32).save(pagePicture, "PNG"));
   EXPECT_EQ(CheckProgramsBeforeSend(JobOf(screen)), 0);
   // A program without areas before one with overlapping areas.
   PlaceArea(first, kCountdownArea, 10, 10, 11, 11);
