@@ -3,10 +3,6 @@ set -euo pipefail
 
 repo_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# ccache keys compiler outputs by paths relative to the clone, so that a clone in another
-# folder (a CI run's) reuses what an earlier build compiled.
-export CCACHE_BASEDIR=$repo_root CCACHE_NOHASHDIR=true
-
 install_packages() {
   local wanted missing=()
   mapfile -t wanted < <(grep -v -E '^\s*(#|$)' "$repo_root/scripts/packages.txt")

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "model/common/app_dir.h"
+#include "tests/support/tree_paths.h"
 
 namespace apptest {
 
@@ -21,8 +22,8 @@ class AppTest : public testing::Test {
     ASSERT_TRUE(QDir().mkpath(GetAppDir() + QStringLiteral("language")));
     ASSERT_TRUE(QDir().mkpath(GetAppDir() + QStringLiteral("project")));
     for (const QString& name :
-         QDir(QStringLiteral(QUENDRA_SOURCE_DIR "/resources/language")).entryList(QDir::Files)) {
-      ASSERT_TRUE(QFile::copy(QStringLiteral(QUENDRA_SOURCE_DIR "/resources/language/") + name,
+         QDir(SourceTreePath(QStringLiteral("resources/language"))).entryList(QDir::Files)) {
+      ASSERT_TRUE(QFile::copy(SourceTreePath(QStringLiteral("resources/language/") + name),
                               GetAppDir() + QStringLiteral("language/") + name));
     }
     QFile settings(GetAppDir() + QStringLiteral("setting.cfg"));

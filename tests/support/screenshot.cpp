@@ -22,6 +22,7 @@
 
 #include "controls/shell/task_pane.h"
 #include "model/settings/ui/dlg_lang_text.h"
+#include "tests/support/tree_paths.h"
 
 namespace {
 
@@ -181,7 +182,7 @@ QStringList ControlsOffPanel(const QWidget& pane, const QRect& panel) {
 QString SavePicture(const QImage& picture, const QString& name) {
   const char* folder = std::getenv("QUENDRA_TEST_ARTEFACTS");
   const QString dir = folder && *folder ? QString::fromLocal8Bit(folder)
-                                        : QStringLiteral(QUENDRA_BUILD_DIR "/test-artefacts");
+                                        : BuildTreePath(QStringLiteral("test-artefacts"));
   if (!QDir().mkpath(dir)) return {};
   const QString path = dir + u'/' + name + QStringLiteral(".png");
   return picture.save(path) ? path : QString();
@@ -197,7 +198,7 @@ QString SaveScreenshot(QWidget& widget, const QString& name) {
 void ExpectArtAsKept(const std::vector<QImage>& icons, const QString& name) {
   const QImage row = ArtRow(icons);
   const QString drawn = SavePicture(row, QStringLiteral("art_") + name);
-  const QString kept = QStringLiteral(QUENDRA_SOURCE_DIR "/tests/art/") + name + ".png";
+  const QString kept = SourceTreePath(QStringLiteral("tests/art/") + name + ".png");
   const QImage before(kept);
   EXPECT_FALSE(before.isNull()) << "no kept row " << kept.toStdString();
   EXPECT_TRUE(before.isNull() || SameArt(before, row))

@@ -18,6 +18,7 @@
 #include "platform/window_channel.h"
 #include "tests/app/app_fixture.h"
 #include "tests/support/eventually.h"
+#include "tests/support/tree_paths.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ QByteArray ReadFile(const QString& path) {
 // The stand-in updater, serving its window class until it quits.
 struct FakeUpdater {
   explicit FakeUpdater(const QString& mode) : record(GetAppDir() + QStringLiteral("frames.txt")) {
-    process.start(QStringLiteral(FAKE_UPDATER), {mode, record});
+    process.start(TestProgramPath(QStringLiteral("fake_updater")), {mode, record});
   }
   ~FakeUpdater() {
     process.kill();

@@ -29,6 +29,7 @@
 #include "tests/support/poke_controls.h"
 #include "tests/support/recording_window.h"
 #include "tests/support/screenshot.h"
+#include "tests/support/tree_paths.h"
 
 namespace {
 
@@ -66,9 +67,8 @@ class ScreenParamPane : public apptest::AppTest {
     }
     // The shipped regular-module rows, none of them the screens' own values.
     ASSERT_TRUE(QDir().mkpath(GetAppDir() + QStringLiteral("Data")));
-    ASSERT_TRUE(
-        QFile::copy(QStringLiteral(QUENDRA_SOURCE_DIR "/resources/data/regular_modules.ini"),
-                    GetAppDir() + QStringLiteral("Data/regular_modules.ini")));
+    ASSERT_TRUE(QFile::copy(SourceTreePath(QStringLiteral("resources/data/regular_modules.ini")),
+                            GetAppDir() + QStringLiteral("Data/regular_modules.ini")));
     pane = std::make_unique<CScreenParamDialog>(nullptr);
     pane->resize(980, 637);
     pane->FillScreenList();

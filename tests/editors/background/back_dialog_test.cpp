@@ -22,6 +22,7 @@
 #include "tests/editors/page_fixture.h"
 #include "tests/support/cut_texts.h"
 #include "tests/support/screenshot.h"
+#include "tests/support/tree_paths.h"
 
 namespace {
 
@@ -101,7 +102,7 @@ TEST_F(BackgroundPageTest, FilesAreAppendedAndOnlyTheLastTakesTheShownSpeed) {
   EXPECT_EQ(Back().SpeedList().currentIndex(), 7);
 
   chosenFiles = {Picture(QStringLiteral("b.png")),
-                 QStringLiteral(QUENDRA_SOURCE_DIR "/tests/render/media/gif/9001.gif"),
+                 SourceTreePath(QStringLiteral("tests/render/media/gif/9001.gif")),
                  Picture(QStringLiteral("a.jpg"))};
   Click(CBackDialog::kAddFiles);
   EXPECT_EQ(

@@ -16,6 +16,7 @@
 #include "editors/spreadsheet/compound_file.h"
 #include "editors/spreadsheet/spreadsheet_reader.h"
 #include "editors/spreadsheet/xls_reader.h"
+#include "tests/support/tree_paths.h"
 
 namespace {
 
@@ -25,7 +26,8 @@ class SpreadsheetFixtures : public testing::Test {
     folder_ = std::make_unique<QTemporaryDir>();
     QProcess python;
     python.start(QStringLiteral(QUENDRA_SYSTEM_PYTHON),
-                 {QStringLiteral(QUENDRA_SPREADSHEET_FIXTURES), folder_->path()});
+                 {SourceTreePath(QStringLiteral("tests/editors/spreadsheet/make_fixtures.py")),
+                  folder_->path()});
     ASSERT_TRUE(python.waitForFinished(60000));
     ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
   }

@@ -19,6 +19,7 @@
 #include "model/common/regular_file.h"
 #include "tests/support/eventually.h"
 #include "tests/support/process_end.h"
+#include "tests/support/tree_paths.h"
 
 namespace {
 
@@ -35,10 +36,13 @@ class ScriptedService {
   ScriptedService(const QByteArray& script, int deadlineMs) {
     const QString reader = ReaderPath();
     const QString program = folder_.filePath(QStringLiteral("service"));
-    valid_ = WriteScript(reader, script) &&
-             WriteScript(program, "exec '" FAKE_READER_SERVICE "' '" + QFile::encodeName(reader) +
-                                      "' \"$@\"") &&
-             OpenRegularFile(reader, &input_) == 0;
+    valid_ =
+        WriteScript(reader, script) &&
+        WriteScript(program,
+                    "exec '" +
+                        QFile::encodeName(TestProgramPath(QStringLiteral("fake_reader_service"))) +
+                        "' '" + QFile::encodeName(reader) + "' \"$@\"") &&
+        OpenRegularFile(reader, &input_) == 0;
     service_.emplace(program, deadlineMs);
   }
 

@@ -38,6 +38,7 @@
 #include "tests/support/cut_texts.h"
 #include "tests/support/recording_window.h"
 #include "tests/support/screenshot.h"
+#include "tests/support/tree_paths.h"
 
 using namespace Qt::StringLiterals;
 
@@ -473,8 +474,9 @@ TEST_F(GridEditTest, DamagedFilesAndRoundTripsKeepMerges) {
 
 TEST_F(GridEditTest, ImportsTheFirstWorksheet) {
   QTemporaryDir folder;
-  RunPython(QStringLiteral("import runpy, sys; sys.argv = ['', sys.argv[1]]; "
-                           "runpy.run_path('" QUENDRA_SPREADSHEET_FIXTURES "')"),
+  RunPython(QStringLiteral("import runpy, sys; sys.argv = ['', sys.argv[1]]; runpy.run_path('") +
+                SourceTreePath(QStringLiteral("tests/editors/spreadsheet/make_fixtures.py")) +
+                QStringLiteral("')"),
             folder.path());
   OpenEditor();
   openPath = folder.filePath(u"book.xlsx"_s);

@@ -9,10 +9,11 @@
 #include "model/settings/fixed_texts.h"
 #include "model/settings/ini_file.h"
 #include "model/settings/lang_text.h"
+#include "tests/support/tree_paths.h"
 
 namespace {
 
-const QString kLanguageDir = QStringLiteral(QUENDRA_LANGUAGE_DIR);
+const QString kLanguageDir = SourceTreePath(QStringLiteral("resources/language/"));
 
 using TextKeys = std::set<std::pair<QString, QString>>;  // section, text number
 

@@ -37,6 +37,7 @@
 #include "tests/support/loopback_http_server.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/swf_writer.h"
+#include "tests/support/tree_paths.h"
 
 using namespace Qt::StringLiterals;
 
@@ -387,7 +388,7 @@ TEST(BuiltInMovies, AreWholeMoviesAndASecondRunWritesTheSameBytes) {
   QTemporaryDir again;
   QProcess generator;
   generator.start(QStringLiteral(QUENDRA_PYTHON),
-                  {u"-B"_s, QStringLiteral(QUENDRA_MOVIE_SCRIPT), again.path()});
+                  {u"-B"_s, SourceTreePath(u"resources/flash/make_movies.py"_s), again.path()});
   ASSERT_TRUE(generator.waitForFinished(120000));
   ASSERT_EQ(generator.exitCode(), 0) << generator.readAllStandardError().toStdString();
   const auto same = [&](const QString& name) {

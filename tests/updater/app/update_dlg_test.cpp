@@ -10,6 +10,7 @@
 #include "tests/support/cut_texts.h"
 #include "tests/support/eventually.h"
 #include "tests/support/screenshot.h"
+#include "tests/support/tree_paths.h"
 #include "tests/updater/app/update_fixture.h"
 #include "updater/app/plain_button.h"
 #include "updater/app/update_app.h"
@@ -406,7 +407,7 @@ TEST_F(UpdateMessageTest, TextsInTheStoredLanguage) {
 
   Configure("1.0");
   ServeVersion("2.0");
-  const QString folder = QStringLiteral(QUENDRA_SOURCE_DIR "/resources/language/");
+  const QString folder = SourceTreePath(QStringLiteral("resources/language/"));
   const struct {
     const char* file;
     const char* tag;

@@ -21,6 +21,7 @@
 #include "platform/window_channel.h"
 #include "tests/support/loopback_http_server.h"
 #include "tests/support/recording_window.h"
+#include "tests/support/tree_paths.h"
 #include "tests/updater/core/package_builder.h"
 #include "tests/updater/core/update_test_support.h"
 #include "updater/app/notice_dialog.h"
@@ -44,7 +45,7 @@ class RecordingUpdateDlg : public CUpdateDlg {
 struct FakeMainProgram {
   explicit FakeMainProgram(const QString& mode)
       : record(GetAppDir() + QStringLiteral("main-frames.txt")) {
-    process.start(QStringLiteral(FAKE_UPDATER),
+    process.start(TestProgramPath(QStringLiteral("fake_updater")),
                   {mode, record, kMainWindowClass, QString::number(UM_EXIT_FOR_UPDATE)});
   }
   ~FakeMainProgram() {

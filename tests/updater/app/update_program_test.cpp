@@ -18,6 +18,7 @@
 #include "model/common/app_dir.h"
 #include "platform/window_channel.h"
 #include "tests/support/eventually.h"
+#include "tests/support/tree_paths.h"
 #include "tests/updater/core/package_builder.h"
 #include "updater/app/update_app.h"
 #include "updater/core/package_install.h"
@@ -41,7 +42,7 @@ class UpdateProgramTest : public testing::Test {
   QProcess& Start() {
     QProcess& process = processes_.emplace_back();
     process.setProcessChannelMode(QProcess::ForwardedChannels);
-    process.start(QStringLiteral(UPDATE_PROGRAM), {});
+    process.start(TestProgramPath(QStringLiteral("update")), {});
     return process;
   }
 
