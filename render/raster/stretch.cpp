@@ -78,11 +78,25 @@ bool StretchNearest(const QImage& source, const PixelRect& sourceRect, Dib24& ta
                                 static_cast<std::uint8_t>(ColorRefRed(outside))};
   const int sourceWidth = source.width();
   const int sourceHeight = source.height();
+  // Mostly every column is inside the source: its rows then copy without a look at each.
+  const bool columnsInside = !columns.empty() &&
+                             *std::min_element(columns.begin(), columns.end()) >= 0 &&
+                             *std::max_element(columns.begin(), columns.end()) < sourceWidth;
   for (size_t row = 0; row < rows.size(); ++row) {
     const bool rowInside = rows[row] >= 0 && rows[row] < sourceHeight;
     const auto* line =
         rowInside ? reinterpret_cast<const QRgb*>(source.constScanLine(rows[row])) : nullptr;
     std::uint8_t* pixel = target.PixelAddress(part.left, part.top + static_cast<int>(row));
+    if (line != nullptr && columnsInside) {
+      for (const int x : columns) {
+        const QRgb color = line[x];
+        pixel[0] = static_cast<std::uint8_t>(qBlue(color));
+        pixel[1] = static_cast<std::uint8_t>(qGreen(color));
+        pixel[2] = static_cast<std::uint8_t>(qRed(color));
+        pixel += 3;
+      }
+      continue;
+    }
     for (size_t column = 0; column < columns.size(); ++column, pixel += 3) {
       const int x = columns[column];
       if (line == nullptr || x < 0 || x >= sourceWidth) {

@@ -9,10 +9,12 @@
 
 struct CellPainter::Face {
   QFont font;
+  QRawFont raw;  // the font's own glyphs
   int ascent;
   int underlineTop;  // below the cell's top
   int underlineHeight;
-  QHash<QString, std::vector<Glyph>> glyphs;
+  QHash<char32_t, std::vector<Glyph>> byCode;  // a character's glyphs
+  QHash<QString, std::vector<Glyph>> byWord;   // a right-to-left word's
 };
 
 CellPainter::CellPainter(QImage& surface, RichText& text)
@@ -30,28 +32,74 @@ void CellPainter::Fill(ColorRef color) {
 }
 
 CellPainter::Face& CellPainter::FaceOf(const RtfCharCell& cell) {
-  const QString key = QStringLiteral("%1|%2|%3|%4|%5")
-                          .arg(cell.FaceName)
-                          .arg(cell.Height)
-                          .arg(cell.Weight)
-                          .arg(cell.Italic)
-                          .arg(cell.Underline);
+  CellFontKey key = FontKeyOf(cell);
+  if (lastFace_ && key == lastKey_) return *lastFace_;
   std::shared_ptr<Face>& face = faces_[key];
   if (!face) {
     const QFont font = measure_.CellFont(cell);
     const QFontMetrics metrics(font);
     face = std::make_shared<Face>(Face{font,
+                                       QRawFont::fromFont(font),
                                        metrics.ascent(),
                                        metrics.ascent() + metrics.underlinePos(),
                                        std::max(1, metrics.lineWidth()),
+                                       {},
                                        {}});
   }
+  lastKey_ = std::move(key);
+  lastFace_ = face.get();
   return *face;
 }
 
+namespace {
+
+// A code point that one glyph of its font shows at its pen position, as a text layout
+// would place it alone: of a script without joining or reordering, and no mark.
+bool IsLoneGlyph(char32_t code) {
+  if (QChar::isMark(code) || QChar::category(code) == QChar::Other_Format) return false;
+  switch (QChar::script(code)) {
+    case QChar::Script_Common:
+    case QChar::Script_Latin:
+    case QChar::Script_Greek:
+    case QChar::Script_Cyrillic:
+    case QChar::Script_Han:
+    case QChar::Script_Hiragana:
+    case QChar::Script_Katakana:
+    case QChar::Script_Hangul:
+    case QChar::Script_Bopomofo: return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+// The glyphs of character in face, looked up by code point (a right-to-left word by
+// its text).
 const std::vector<CellPainter::Glyph>& CellPainter::GlyphsOf(Face& face, const QString& character) {
-  const auto found = face.glyphs.constFind(character);
-  if (found != face.glyphs.constEnd()) return *found;
+  const qsizetype units = character.size();
+  const bool one = units == 1 || (units == 2 && character[0].isHighSurrogate());
+  const char32_t code = !one         ? 0
+                        : units == 1 ? character[0].unicode()
+                                     : QChar::surrogateToUcs4(character[0], character[1]);
+  if (one) {
+    const auto found = face.byCode.constFind(code);
+    if (found != face.byCode.constEnd()) return *found;
+    return *face.byCode.insert(code, ShapeGlyphs(face, character, code));
+  }
+  const auto found = face.byWord.constFind(character);
+  if (found != face.byWord.constEnd()) return *found;
+  return *face.byWord.insert(character, ShapeGlyphs(face, character, 0));
+}
+
+// One glyph of the face's own font at the pen position for a code point that a lone
+// glyph shows; others, and characters the font lacks, as Qt's text layout shapes
+// them, with the glyphs of fallback fonts.
+std::vector<CellPainter::Glyph> CellPainter::ShapeGlyphs(const Face& face, const QString& character,
+                                                         char32_t code) {
+  if (code != 0 && IsLoneGlyph(code) && face.raw.isValid()) {
+    const QList<quint32> indexes = face.raw.glyphIndexesForString(character);
+    if (indexes.size() == 1 && indexes[0] != 0) return {{face.raw, indexes[0], QPointF()}};
+  }
   QTextLayout layout(character, face.font);
   QTextOption option;
   option.setWrapMode(QTextOption::NoWrap);
@@ -69,7 +117,7 @@ const std::vector<CellPainter::Glyph>& CellPainter::GlyphsOf(Face& face, const Q
       glyphs.push_back({run.rawFont(), indexes[i], positions[i] - QPointF(0, baseline)});
     }
   }
-  return *face.glyphs.insert(character, std::move(glyphs));
+  return glyphs;
 }
 
 void CellPainter::DrawPicture(const RtfCharCell& cell, int dx, int top) {

@@ -51,12 +51,15 @@ class CellPainter {
   struct Face;
   Face& FaceOf(const RtfCharCell& cell);
   const std::vector<Glyph>& GlyphsOf(Face& face, const QString& character);
+  static std::vector<Glyph> ShapeGlyphs(const Face& face, const QString& character, char32_t code);
   void DrawPicture(const RtfCharCell& cell, int dx, int top);
 
   QImage& surface_;
   QPainter painter_;
   CharMeasure& measure_;
   const QTextDocument& document_;
-  QHash<QString, std::shared_ptr<Face>> faces_;  // by the cell's font fields
-  QHash<QByteArray, QImage> pictures_;           // the document's images, by their data
+  QHash<CellFontKey, std::shared_ptr<Face>> faces_;
+  CellFontKey lastKey_;  // consecutive runs mostly share a font
+  Face* lastFace_ = nullptr;
+  QHash<QByteArray, QImage> pictures_;  // the document's images, by their data
 };

@@ -51,6 +51,10 @@ bool IsSameCharFormat(const RtfCharCell& a, const RtfCharCell& b) {
          a.Weight == b.Weight;
 }
 
+CellFontKey FontKeyOf(const RtfCharCell& cell) {
+  return {cell.FaceName, cell.Height, cell.Weight, cell.Italic, cell.Underline};
+}
+
 CharMeasure::CharMeasure() = default;
 CharMeasure::~CharMeasure() = default;
 
@@ -59,7 +63,7 @@ QFont CharMeasure::CellFont(const RtfCharCell& cell) {
 }
 
 CharMeasure::Face& CharMeasure::FaceOf(const RtfCharCell& cell) {
-  FontKey key{cell.FaceName, cell.Height, cell.Weight, cell.Italic, cell.Underline};
+  CellFontKey key = FontKeyOf(cell);
   if (lastFace_ && key == lastKey_) return *lastFace_;
   std::shared_ptr<Face>& face = faces_[key];
   if (!face) {

@@ -57,6 +57,20 @@ int CellUnits(QStringView text);
 // Two cells with equal font fields and colour draw in one run.
 bool IsSameCharFormat(const RtfCharCell& a, const RtfCharCell& b);
 
+// The font fields of a cell, which choose the font it is measured and drawn with.
+struct CellFontKey {
+  QString face;
+  int height = 0;
+  int weight = 0;
+  bool italic = false;
+  bool underline = false;
+  bool operator==(const CellFontKey&) const = default;
+  friend size_t qHash(const CellFontKey& key, size_t seed) {
+    return qHashMulti(seed, key.face, key.height, key.weight, key.italic, key.underline);
+  }
+};
+CellFontKey FontKeyOf(const RtfCharCell& cell);
+
 // Measures characters with aliased fonts at pixel heights (MakeLedFont) and keeps
 // each font and each character's extent for later calls. GUI thread only.
 class CharMeasure {
@@ -81,21 +95,10 @@ class CharMeasure {
 
  private:
   struct Face;
-  struct FontKey {
-    QString face;
-    int height;
-    int weight;
-    bool italic;
-    bool underline;
-    bool operator==(const FontKey&) const = default;
-    friend size_t qHash(const FontKey& key, size_t seed) {
-      return qHashMulti(seed, key.face, key.height, key.weight, key.italic, key.underline);
-    }
-  };
   Face& FaceOf(const RtfCharCell& cell);
   QSize Extent(Face& face, QStringView character);
 
-  QHash<FontKey, std::shared_ptr<Face>> faces_;
-  FontKey lastKey_;  // consecutive characters mostly share a font
+  QHash<CellFontKey, std::shared_ptr<Face>> faces_;
+  CellFontKey lastKey_;  // consecutive characters mostly share a font
   Face* lastFace_ = nullptr;
 };
