@@ -23,6 +23,14 @@
 
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+constexpr bool kAddressSanitizer = __has_feature(address_sanitizer);
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
 // Writes an executable shell script; false when it cannot.
 bool WriteScript(const QString& path, const QByteArray& body) {
   QFile file(path);
@@ -109,8 +117,12 @@ TEST(ReaderService, AReaderThatMisbehavesReadsAsDamagedAndTheServiceGoesOn) {
   ASSERT_TRUE(limits.open(QIODevice::ReadOnly));
   const QList<QByteArray> values = limits.readAll().split('\n');
   ASSERT_GE(values.size(), 2);
-  EXPECT_GE(values[0].toLongLong(), 64 * 1024) << values[0].toStdString();
-  EXPECT_LE(values[0].toLongLong(), 1024 * 1024) << values[0].toStdString();
+  if (kAddressSanitizer) {  // its shadow memory needs the address space open
+    EXPECT_EQ(values[0], "unlimited");
+  } else {
+    EXPECT_GE(values[0].toLongLong(), 64 * 1024) << values[0].toStdString();
+    EXPECT_LE(values[0].toLongLong(), 1024 * 1024) << values[0].toStdString();
+  }
   EXPECT_GE(values[1].toLongLong(), 1) << values[1].toStdString();
   EXPECT_LE(values[1].toLongLong(), 60) << values[1].toStdString();
 
