@@ -1,8 +1,8 @@
 // Quendra, the main program: its start and main window live in the app libraries.
 #include <QApplication>
 #include <QStyle>
-#include <QStyleFactory>
 
+#include "app/startup/program_style.h"
 #include "app/startup/quendra_app.h"
 
 int main(int argc, char** argv) {
@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
   }
   QApplication application(argc, argv);
   // One fixed light look, whatever the desktop's theme.
-  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  QApplication::setStyle(new ProgramStyle);
   QApplication::setPalette(QApplication::style()->standardPalette());
   CQuendraApp quendra;
   quendra.InitInstance();

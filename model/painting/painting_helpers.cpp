@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QImageReader>
 #include <QPainter>
 #include <QPalette>
 #include <QWidget>
@@ -48,9 +49,15 @@ QColor GradientHeaderColor(int line) {
   return QColor(static_cast<int>(red), static_cast<int>(green), static_cast<int>(blue));
 }
 
+QImage ReadPngPicture(const QString& path) {
+  QImageReader reader(path, "png");
+  reader.setAutoDetectImageFormat(false);
+  return reader.read();
+}
+
 bool DrawPngResource(QPainter& painter) {
-  QImage picture;
-  if (!picture.load(QString::fromLatin1(kStartPicturePath))) return false;
+  const QImage picture = ReadPngPicture(QString::fromLatin1(kStartPicturePath));
+  if (picture.isNull()) return false;
   painter.drawImage(QPoint(0, 0), picture);
   return true;
 }

@@ -18,6 +18,12 @@ constexpr int kGradientHeaderLines = 25;
 // Size of the start-window picture.
 constexpr QSize kStartPictureSize{620, 420};
 
+// The PNG file or resource at path, read by Qt's own PNG reader alone: an image read
+// that names no format, or lets Qt detect it, first loads every image-format plugin
+// installed (and their libraries) to ask which one reads it. Null when it does not
+// read as a PNG.
+QImage ReadPngPicture(const QString& path);
+
 // Draws the start-window picture at (0, 0) in its own size. False when the picture
 // resource is missing or cannot be loaded.
 [[nodiscard]] bool DrawPngResource(QPainter& painter);
