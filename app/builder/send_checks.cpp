@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <climits>
 #include <variant>
 #include <vector>
 
@@ -57,13 +58,25 @@ SendCheckResult FileFailure(std::int32_t code, const QString& path) {
   return {code, nullptr, nullptr, path, {}};
 }
 
-// The code of a picture or GIF page's file, with the file.
-SendCheckResult PictureResult(const QString& path) {
-  switch (CheckPictureFile(path)) {
+// The whole rectangle of an area: its content and backgrounds are drawn within it, so
+// a GIF's frames drawn at this size bound those drawn at the content's size.
+QSize AreaSize(const AreaRecord& area) {
+  const auto side = [](std::int64_t from, std::int64_t to) {
+    return static_cast<int>(std::clamp<std::int64_t>(to - from, 1, INT_MAX));
+  };
+  return {side(area.AreaRect_Left, area.AreaRect_Right),
+          side(area.AreaRect_Top, area.AreaRect_Bottom)};
+}
+
+// The code of a picture or GIF page's file in area, with the file. A picture past the
+// generators' bounds is one the card cannot decode.
+SendCheckResult PictureResult(const QString& path, const AreaRecord& area) {
+  switch (CheckPictureFile(path, AreaSize(area))) {
     case PictureCheck::Ok: return {};
     case PictureCheck::UnsupportedKind: return FileFailure(kSendCheckUnsupportedKind, path);
     case PictureCheck::Unreadable: return FileFailure(kSendCheckFileUnreadable, path);
-    case PictureCheck::WrongContent: return FileFailure(kSendCheckWrongContent, path);
+    case PictureCheck::WrongContent:
+    case PictureCheck::TooLarge: return FileFailure(kSendCheckWrongContent, path);
   }
   return {};
 }
@@ -73,10 +86,10 @@ bool IsReadableFile(const QString& path) {
   return info.isFile() && info.isReadable();
 }
 
-SendCheckResult BackgroundResult(const BackgroundItem& item) {
+SendCheckResult BackgroundResult(const BackgroundItem& item, const AreaRecord& area) {
   switch (item.FileType) {
     case kMediaGif:
-    case kMediaPicture: return PictureResult(StoredPath(item.FilePath));
+    case kMediaPicture: return PictureResult(StoredPath(item.FilePath), area);
     case kFlashBackground: {
       const QString movie = FlashBackgroundSourcePath(item.BackVaule);
       if (item.BackVaule < 0 || !IsReadableFile(movie))
@@ -95,18 +108,18 @@ SendCheckResult CheckAreaFiles(const AreaRecord& area) {
   if (const auto* pages = area.AreaType == kImageTextArea ? ImageTextPages(area.Kind) : nullptr) {
     for (const FileItem& page : *pages) {
       if (page.FileType != kMediaPicture) continue;  // the others are rendered frame files
-      if (SendCheckResult r = PictureResult(StoredPath(page.FileName)); r.code != 0) return r;
+      if (SendCheckResult r = PictureResult(StoredPath(page.FileName), area); r.code != 0) return r;
     }
   }
   const auto* files = std::get_if<std::vector<FileAreaItem>>(&area.Kind);
   if (files && area.AreaType == kFilesArea) {
     for (const FileAreaItem& file : *files) {
-      if (SendCheckResult r = PictureResult(StoredPath(file.FilePath)); r.code != 0) return r;
+      if (SendCheckResult r = PictureResult(StoredPath(file.FilePath), area); r.code != 0) return r;
     }
   }
   if (area.IsUseBack) {
     for (const BackgroundItem& item : area.Backgrounds) {
-      if (SendCheckResult r = BackgroundResult(item); r.code != 0) return r;
+      if (SendCheckResult r = BackgroundResult(item, area); r.code != 0) return r;
     }
   }
   return {};

@@ -25,6 +25,7 @@
 #include "model/project/screen_file.h"
 #include "model/settings/lang_sections.h"
 #include "model/settings/lang_text.h"
+#include "platform/blocking_call.h"
 
 namespace {
 
@@ -92,6 +93,14 @@ bool WriteProgramFiles(const QString& root, const ScreenSendJob& job) {
     }
   }
   return true;
+}
+
+// The display data of set, made on a worker while the window keeps dispatching; the
+// send then takes the data made.
+std::int32_t GenerateDisplayData(ProgramHandle set) {
+  std::int32_t result = KQ_ERR_FILE;
+  if (!RunWhileDispatching([&] { result = KQ_GenerateProgramData(set); })) return KQ_ERR_FILE;
+  return result;
 }
 
 }  // namespace
@@ -244,12 +253,14 @@ std::int32_t CUsbSendDialog::WriteToDrive(const QString& root, ScreenSendJob& jo
     FillUsbSettings(*job.Screen, adjustTime_.isChecked() ? &clock : nullptr, settings);
 
     Report(kWritingStatus, 0);
+    // Nothing reaches the disk unless all of it can: a set the builder refused parts of,
+    // or whose display data cannot be made, leaves the disk as it was.
+    if (refusal != KQ_OK) return refusal;
+    if (const std::int32_t made = GenerateDisplayData(set.get()); made != KQ_OK) return made;
     std::int32_t result = KQ_OK;
     static_cast<void>(KQ_SetLedAllSettingInfo(&info, &settings, &result, 1, kAllSendTypes));
     if (result != KQ_OK) return result;
     if (const std::int32_t sent = KQ_Send(&info, set.get()); sent != KQ_OK) return sent;
-    // A set the builder refused parts of failed, even though the rest was written.
-    if (refusal != KQ_OK) return refusal;
     return WriteProgramFiles(root, job) ? KQ_OK : KQ_ERR_FILE;
   } catch (const std::exception&) {
     // Memory ran out, embedding large media.

@@ -15,6 +15,7 @@
 #include "controls/shell/artwork.h"
 #include "controls/shell/program_messages.h"
 #include "editors/background/swf_back_select_dialog.h"
+#include "editors/page_parts/chosen_pictures.h"
 #include "editors/page_parts/option_lists.h"
 #include "editors/page_parts/picture_filter.h"
 #include "model/common/bounded_text.h"
@@ -25,7 +26,6 @@
 #include "model/settings/lang_sections.h"
 #include "model/settings/lang_text.h"
 #include "model/settings/ui/dlg_lang_text.h"
-#include "render/raster/picture_check.h"
 
 namespace {
 
@@ -36,6 +36,7 @@ constexpr int kSpeedText = 1001;
 constexpr int kFirstTipText = 1002;
 constexpr int kPathTooLongText = 1005;  // of PUBLIC
 constexpr int kNotPicturesText = 1009;  // of PUBLIC
+constexpr int kTooLargeText = 1012;     // of PUBLIC
 constexpr int kWarningStyle = 0x30;
 constexpr int kNewDelayTime = 5;
 constexpr SpeedListTexts kSpeedTexts{lang_section::IDD_BORDER_DIALOG, 1011, 1012};
@@ -210,35 +211,29 @@ void CBackDialog::OnAddBuiltIn() {
 
 void CBackDialog::OnAddFiles() {
   if (area_ == nullptr) return;
-  const QStringList chosen = chooseFiles_(PictureFileFilter());
   QStringList tooLong;
-  QStringList refused;
-  bool added = false;
-  for (QString path : chosen) {
+  QStringList storable;
+  for (QString path : chooseFiles_(PictureFileFilter())) {
     path.replace(QStringLiteral("\\\\"), QStringLiteral("\\"));
-    if (path.size() >= kPathCapacity) {
-      tooLong << path;  // cut, it would name another file
-      continue;
-    }
-    // Only pictures and GIFs whose content decodes become the card's pages.
-    if (CheckPictureFile(path) != PictureCheck::Ok) {
-      refused << path;
-      continue;
-    }
+    (path.size() >= kPathCapacity ? tooLong : storable) << path;  // cut, it would name another file
+  }
+  // Only pictures and GIFs the card's generators decode become its pages.
+  const ChosenPictures chosen = SortChosenPictures(storable);
+  for (const QString& path : chosen.accepted) {
     area_->Backgrounds.push_back(PictureItem(path));
     const QSignalBlocker blocker(list_);
     list_->AddString(path, 0);
-    added = true;
   }
   const std::pair<int, QStringList> refusals[] = {{kPathTooLongText, tooLong},
-                                                  {kNotPicturesText, refused}};
+                                                  {kNotPicturesText, chosen.notPictures},
+                                                  {kTooLargeText, chosen.tooLarge}};
   for (const auto& [key, paths] : refusals) {
     if (paths.isEmpty()) continue;
     static_cast<void>(ShowStyleMessage(FormatLangText(ReadLangText(lang_section::PUBLIC, key),
                                                       {QStringLiteral("\n") + paths.join(u'\n')}),
                                        kWarningStyle));
   }
-  if (!added) return;
+  if (chosen.accepted.isEmpty()) return;
   {
     // Selected before the focus comes, which would otherwise select the first entry
     // and show its speed in place of the one the new entry takes.

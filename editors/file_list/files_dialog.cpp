@@ -24,6 +24,7 @@
 #include "controls/shell/window_globals.h"
 #include "controls/support/digit_spin_edit.h"
 #include "controls/support/standard_icon.h"
+#include "editors/page_parts/chosen_pictures.h"
 #include "editors/page_parts/item_list_rows.h"
 #include "editors/page_parts/option_lists.h"
 #include "editors/page_parts/picture_filter.h"
@@ -36,7 +37,6 @@
 #include "model/settings/lang_sections.h"
 #include "model/settings/lang_text.h"
 #include "model/settings/ui/dlg_lang_text.h"
-#include "render/raster/picture_check.h"
 
 namespace {
 
@@ -60,6 +60,7 @@ constexpr int kUpTip = 1016;  // IDD_MAIN_DIALOG
 constexpr int kDownTip = 1017;
 constexpr int kPathsTooLongText = 1005;  // PUBLIC
 constexpr int kNotPicturesText = 1009;   // PUBLIC
+constexpr int kTooLargeText = 1012;      // PUBLIC
 constexpr int kOkCancelStyle = 1;
 constexpr int kWarningStyle = 0x30;
 constexpr int kNoRow = -2;  // the canvas shows no item
@@ -303,31 +304,26 @@ void CFilesDialog::OnSelectionChanged(int row) {
 void CFilesDialog::OnAdd() {
   if (items_ == nullptr) return;
   QStringList tooLong;
-  QStringList refused;
-  bool added = false;
+  QStringList storable;
   for (const QString& chosen : hooks_.chooseFiles(OpenFilter())) {
     const QString path = ListPath(chosen);
     // A longer path cannot be stored whole, and cut it would name another file.
-    if (path.size() >= kPathCapacity) {
-      tooLong << path;
-      continue;
-    }
-    // The card shows pictures and GIFs only (a video never reaches it), and only those
-    // whose content decodes.
-    if (CheckPictureFile(path) != PictureCheck::Ok) {
-      refused << path;
-      continue;
-    }
+    (path.size() >= kPathCapacity ? tooLong : storable) << path;
+  }
+  // The card shows pictures and GIFs only (a video never reaches it), and only those
+  // its generators decode.
+  const ChosenPictures chosen = SortChosenPictures(storable);
+  for (const QString& path : chosen.accepted) {
     items_->push_back(NewItem(path));
     AddEntry(items_->back());
-    added = true;
   }
-  if (added) {
+  if (!chosen.accepted.isEmpty()) {
     list_->setFocus();
     SelectAndShow(list_->count() - 1);
   }
   const std::pair<int, QStringList> refusals[] = {{kPathsTooLongText, tooLong},
-                                                  {kNotPicturesText, refused}};
+                                                  {kNotPicturesText, chosen.notPictures},
+                                                  {kTooLargeText, chosen.tooLarge}};
   for (const auto& [key, paths] : refusals) {
     if (paths.isEmpty()) continue;
     // The paths follow the text, one a line.

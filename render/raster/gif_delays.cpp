@@ -1,11 +1,14 @@
 #include "render/raster/gif_delays.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
 namespace {
 
 constexpr int kHeaderBytes = 13;  // "GIF87a" or "GIF89a", then the screen descriptor
+constexpr int kScreenWidthAt = 6;
+constexpr int kScreenHeightAt = 8;
 constexpr int kScreenFlagsOffset = 10;
 constexpr std::uint8_t kColorTableFlag = 0x80;  // in the screen's and an image's flags
 constexpr std::uint8_t kExtensionIntroducer = 0x21;
@@ -15,6 +18,15 @@ constexpr int kGraphicControlBytes = 4;  // flags, delay (16 bits), transparent 
 constexpr int kDelayAt = 1;
 constexpr int kImageDescriptorBytes = 9;  // left, top, width, height, flags
 constexpr int kImageFlagsAt = 8;
+constexpr int kImageLeftAt = 0;
+constexpr int kImageTopAt = 2;
+constexpr int kImageWidthAt = 4;
+constexpr int kImageHeightAt = 6;
+
+// A little-endian 16-bit field of a header or descriptor.
+std::int64_t Field16(const char* bytes, int at) {
+  return static_cast<std::uint8_t>(bytes[at]) | static_cast<std::uint8_t>(bytes[at + 1]) << 8;
+}
 
 [[nodiscard]] bool ReadByte(QIODevice& device, std::uint8_t& value) {
   char byte = 0;
@@ -54,25 +66,38 @@ constexpr int kImageFlagsAt = 8;
   return SkipSubBlocks(device);
 }
 
-// Skips an image after its separator: descriptor, colour table, code size, data.
-[[nodiscard]] bool SkipImage(QIODevice& device) {
+// Reads an image after its separator: descriptor (its size kept in outline), colour
+// table, code size, data.
+[[nodiscard]] bool ReadImage(QIODevice& device, GifOutline& outline) {
   std::array<char, kImageDescriptorBytes> descriptor{};
   std::uint8_t codeSize = 0;
-  return device.read(descriptor.data(), kImageDescriptorBytes) == kImageDescriptorBytes &&
-         SkipColorTable(device, static_cast<std::uint8_t>(descriptor[kImageFlagsAt])) &&
+  if (device.read(descriptor.data(), kImageDescriptorBytes) != kImageDescriptorBytes) return false;
+  const std::int64_t width = Field16(descriptor.data(), kImageWidthAt);
+  const std::int64_t height = Field16(descriptor.data(), kImageHeightAt);
+  outline.largestImage = std::max(outline.largestImage, width * height);
+  if (outline.canvasPixels == 0) {
+    outline.canvasPixels = (Field16(descriptor.data(), kImageLeftAt) + width) *
+                           (Field16(descriptor.data(), kImageTopAt) + height);
+  }
+  return SkipColorTable(device, static_cast<std::uint8_t>(descriptor[kImageFlagsAt])) &&
          ReadByte(device, codeSize) && SkipSubBlocks(device);
 }
 
 }  // namespace
 
-std::vector<int> GifFrameDelays(QIODevice& device) {
-  std::vector<int> delays;
+std::vector<int> GifFrameDelays(QIODevice& device) { return ReadGifOutline(device).delays; }
+
+GifOutline ReadGifOutline(QIODevice& device) {
+  GifOutline outline;
+  std::vector<int>& delays = outline.delays;
   std::array<char, kHeaderBytes> header{};
   if (!device.seek(0) || device.read(header.data(), kHeaderBytes) != kHeaderBytes ||
       QByteArrayView(header.data(), 3) != "GIF" ||
       !SkipColorTable(device, static_cast<std::uint8_t>(header[kScreenFlagsOffset]))) {
-    return delays;
+    return outline;
   }
+  outline.canvasPixels =
+      Field16(header.data(), kScreenWidthAt) * Field16(header.data(), kScreenHeightAt);
   // Every step consumes bytes, so the walk ends at the latest at the end of the file.
   int delay = 0;  // of the Graphic Control Extension since the last image
   std::uint8_t introducer = 0;
@@ -80,7 +105,7 @@ std::vector<int> GifFrameDelays(QIODevice& device) {
     if (introducer == kImageSeparator) {
       delays.push_back(delay);
       delay = 0;
-      if (!SkipImage(device)) break;
+      if (!ReadImage(device, outline)) break;
       continue;
     }
     std::uint8_t label = 0;
@@ -89,5 +114,5 @@ std::vector<int> GifFrameDelays(QIODevice& device) {
         label == kGraphicControlLabel ? ReadGraphicControl(device, delay) : SkipSubBlocks(device);
     if (!whole) break;
   }
-  return delays;
+  return outline;
 }

@@ -5,6 +5,7 @@
 
 #include <QIODevice>
 
+#include <cstdint>
 #include <vector>
 
 // The delay, in hundredths of a second, of each image of the GIF in device (read from
@@ -13,3 +14,13 @@
 // not whole, keeping the images it has passed (an image counts once its descriptor
 // has begun). Never reads past the end of the device; the position is left anywhere.
 std::vector<int> GifFrameDelays(QIODevice& device);
+
+// What a GIF's blocks say of its size, read as GifFrameDelays reads them, without
+// decoding a pixel.
+struct GifOutline {
+  std::vector<int> delays;        // as GifFrameDelays gives them
+  std::int64_t canvasPixels = 0;  // the logical screen, or the first image's extent
+                                  // from the origin when the screen has no size
+  std::int64_t largestImage = 0;  // the pixels of the largest image
+};
+GifOutline ReadGifOutline(QIODevice& device);

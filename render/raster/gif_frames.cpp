@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "render/raster/gif_delays.h"
+#include "render/raster/picture_check.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ struct GifCloser {
 // giflib's input: the file's bytes from the buffer.
 int ReadBytes(GifFileType* gif, GifByteType* bytes, int size) {
   const qint64 read =
-      static_cast<QBuffer*>(gif->UserData)->read(reinterpret_cast<char*>(bytes), size);
+      static_cast<QIODevice*>(gif->UserData)->read(reinterpret_cast<char*>(bytes), size);
   return read < 0 ? 0 : static_cast<int>(read);
 }
 
@@ -68,23 +69,21 @@ bool GifFrames::Open(PictureFile& file) {
   reader_ = nullptr;
   count_ = 0;
   tooLarge_ = false;
-  QBuffer& bytes = file.Bytes();
-  if (!bytes.data().startsWith("GIF")) {
+  QIODevice& bytes = file.Bytes();
+  if (!bytes.seek(0) || bytes.peek(3) != "GIF") {
     reader_ = &file.Reader();
     count_ = reader_->imageCount();
     return true;
   }
-  const int count = static_cast<int>(GifFrameDelays(bytes).size());
-  bytes.seek(0);
+  const GifOutline outline = ReadGifOutline(bytes);
+  tooLarge_ = JudgeGif(outline) == PictureCheck::TooLarge;
+  if (tooLarge_ || !bytes.seek(0)) return false;
   int error = 0;
   auto decoder = std::make_unique<Decoder>();
   decoder->gif.reset(DGifOpen(&bytes, ReadBytes, &error));
   if (!decoder->gif) return false;
-  tooLarge_ =
-      std::int64_t{count} * decoder->gif->SWidth * decoder->gif->SHeight > kMaxGifComposedPixels;
-  if (tooLarge_) return false;
   decoder_ = std::move(decoder);
-  count_ = count;
+  count_ = static_cast<int>(outline.delays.size());
   return true;
 }
 

@@ -42,11 +42,11 @@ class GifFrames {
 
   // Starts at the first frame of file, which must outlive the frames and must not be
   // read otherwise meanwhile. False when the file is a GIF that giflib cannot open,
-  // or whose frames times its logical screen pass kMaxGifComposedPixels (TooLarge).
+  // or that JudgeGif finds too large (TooLarge).
   [[nodiscard]] bool Open(PictureFile& file);
-  // Whether the last Open, or the frames since, passed kMaxGifComposedPixels: a GIF
-  // whose canvas is known only from its first frame ends its frames (Next gives null)
-  // once the canvases composed pass it.
+  // Whether the last Open found the GIF too large, or the frames since passed
+  // kMaxGifComposedPixels: the frames end (Next gives null) once the canvases
+  // composed pass it.
   bool TooLarge() const { return tooLarge_; }
   // The frames the file holds: of a GIF, the images it starts (GifFrameDelays), of
   // another picture, what Qt's reader counts.

@@ -7,6 +7,7 @@
 #include "render/frame/pak_frame_reader.h"
 #include "render/raster/dib24.h"
 #include "render/raster/gif_frames.h"
+#include "render/raster/picture_check.h"
 #include "render/raster/picture_file.h"
 #include "render/raster/picture_on_background.h"
 #include "sdk/generate/bit_planes.h"
@@ -160,6 +161,17 @@ int GifSpeed(int pageSpeed, int frameCount, int firstDelay) {
   return firstDelay * 10 / 30;
 }
 
+// The picture rule that the add check and the send check apply too, judged before
+// anything is decoded: KQ_OK, KQ_ERR_BAD_SIZE for a picture past its bounds,
+// KQ_ERR_FILE for one that cannot be decoded.
+int JudgedCode(PictureFile& file, const CardRect& area) {
+  switch (JudgePicture(file, QSize(area.Width(), area.Height()))) {
+    case PictureCheck::Ok: return KQ_OK;
+    case PictureCheck::TooLarge: return KQ_ERR_BAD_SIZE;
+    default: return KQ_ERR_FILE;
+  }
+}
+
 }  // namespace
 
 int GeneratePakPages(const CardRect& area, PageEntry& page, int colorType) {
@@ -187,8 +199,8 @@ int GenerateImagePage(const CardRect& area, PageEntry& page, int colorType) {
   ClearFrames(page);
   PictureFile file;
   if (!file.Read(page.FilePath)) return KQ_ERR_FILE;
-  QImageReader& reader = file.Reader();
-  const QImage image = reader.read();
+  if (const int code = JudgedCode(file, area); code != KQ_OK) return code;
+  const QImage image = file.Reader().read();
   if (image.isNull()) return KQ_ERR_FILE;
   PageFrames frames;
   if (const int code = frames.Start(area, colorType, 1); code != KQ_OK) return code;
@@ -202,15 +214,12 @@ int GenerateGifPages(const CardRect& area, PageEntry& page, int colorType) {
   ClearFrames(page);
   PictureFile file;
   if (!file.Read(page.FilePath)) return KQ_ERR_FILE;
+  if (const int code = JudgedCode(file, area); code != KQ_OK) return code;
   const int firstDelay = FirstGifFrameDelay(file.Bytes());
   GifFrames gif;  // composed as the preview composes them
   if (!gif.Open(file)) return gif.TooLarge() ? KQ_ERR_BAD_SIZE : KQ_ERR_FILE;
   const int count = gif.Count();
   if (count <= 0) return KQ_ERR_FILE;
-  // Each frame is drawn again at the area's size: that work has the same budget.
-  if (std::int64_t{count} * area.Width() * area.Height() > kMaxGifComposedPixels) {
-    return KQ_ERR_BAD_SIZE;
-  }
   PageFrames frames;
   if (const int code = frames.Start(area, colorType, count); code != KQ_OK) return code;
   const FrameIndex index{kGifEffect, GifSpeed(page.Speed, count, firstDelay), 0, area.Height(),
