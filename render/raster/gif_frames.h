@@ -44,9 +44,8 @@ class GifFrames {
   // read otherwise meanwhile. False when the file is a GIF that giflib cannot open,
   // or that JudgeGif finds too large (TooLarge).
   [[nodiscard]] bool Open(PictureFile& file);
-  // Whether the last Open found the GIF too large, or the frames since passed
-  // kMaxGifComposedPixels: the frames end (Next gives null) once the canvases
-  // composed pass it.
+  // Whether the last Open found the GIF too large (JudgeGif): its frames times its
+  // canvas are known from its blocks before any is decoded.
   bool TooLarge() const { return tooLarge_; }
   // The frames the file holds: of a GIF, the images it starts (GifFrameDelays), of
   // another picture, what Qt's reader counts.

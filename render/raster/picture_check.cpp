@@ -18,9 +18,10 @@ constexpr int kLeastBitsPerPixel = 32;  // every picture is drawn from 32-bit pi
 // that is deeper (16 bits a channel).
 std::int64_t DecodedBytes(QImageReader& reader, QSize size) {
   const QImage::Format format = reader.imageFormat();
-  const int bits = format == QImage::Format_Invalid
-                       ? kLeastBitsPerPixel
-                       : std::max(kLeastBitsPerPixel, QImage::toPixelFormat(format).bitsPerPixel());
+  const int bits =
+      format == QImage::Format_Invalid
+          ? kLeastBitsPerPixel
+          : std::max<int>(kLeastBitsPerPixel, QImage::toPixelFormat(format).bitsPerPixel());
   return std::int64_t{size.width()} * size.height() * bits / 8;
 }
 

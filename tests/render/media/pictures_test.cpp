@@ -14,6 +14,7 @@
 #include "model/project/project_globals.h"
 #include "render/media/color_reduction.h"
 #include "render/media/pictures.h"
+#include "tests/support/picture_bombs.h"
 
 namespace {
 
@@ -27,15 +28,6 @@ class CurrentScreen {
   }
   ~CurrentScreen() { ScreenList.pop_back(); }
 };
-
-std::uint32_t Crc32(QByteArrayView bytes) {
-  std::uint32_t crc = 0xFFFFFFFF;
-  for (const char byte : bytes) {
-    crc ^= static_cast<std::uint8_t>(byte);
-    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
-  }
-  return ~crc;
-}
 
 class PicturesTest : public testing::Test {
  protected:
@@ -96,23 +88,13 @@ TEST_F(PicturesTest, PicturesFitTheAreaOverBlack) {
 }
 
 TEST_F(PicturesTest, HugePicturesFailQuickly) {
-  QByteArray png;
-  QBuffer buffer(&png);
-  ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) &&
-              QImage(1, 1, QImage::Format_RGB32).save(&buffer, "PNG"));
-  // The header chunk's width and height (after the signature, length and type) and
-  // its checksum over type and data.
-  constexpr int kWidthAt = 16, kChunkTypeAt = 12, kCrcAt = 29;
-  for (const int at : {kWidthAt, kWidthAt + 4}) {
-    png[at] = 0, png[at + 1] = 0, png[at + 2] = char(30000 >> 8), png[at + 3] = char(30000 & 0xFF);
-  }
-  const std::uint32_t crc = Crc32(png.mid(kChunkTypeAt, kCrcAt - kChunkTypeAt));
-  for (int i = 0; i < 4; ++i) png[kCrcAt + i] = char(crc >> (24 - 8 * i));
+  const QByteArray png = bombtest::Png(QImage::Format_RGB32, 30000, 30000);
   QFile file(dir_.filePath("huge.png"));
   ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(png) == png.size());
   file.close();
 
-  QBuffer patched(&png);
+  QBuffer patched;
+  patched.setData(png);
   ASSERT_TRUE(patched.open(QIODevice::ReadOnly));
   ASSERT_EQ(QImageReader(&patched, "PNG").size(), QSize(30000, 30000));  // a sound header
   const auto start = std::chrono::steady_clock::now();

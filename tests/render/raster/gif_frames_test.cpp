@@ -108,19 +108,24 @@ TEST(GifFrames, InterlacedRowsClippingOtherPicturesAndLimits) {
   ASSERT_EQ(fromPng.size(), 1u);
   EXPECT_EQ(fromPng[0].convertToFormat(QImage::Format_ARGB32), picture);
 
-  // A screen past kMaxGifPixels, a frame past it, and a cut file give no frame.
+  // A screen past kMaxGifPixels and a frame past it are too large to open; a cut file
+  // gives no frame.
   const std::vector<Image> dot{{0, 0, 1, 1, {kRed}}};
-  EXPECT_TRUE(Decode(Gif(dot, 8193, 8192)).at(0).isNull());
   const QByteArray wide = Screen(1, 1) + "\x2C" + Le16(0) + Le16(0) + Le16(8193) + Le16(8192) +
                           '\0' + ImageData({kRed}) + "\x3B";
-  EXPECT_TRUE(Decode(wide).at(0).isNull());
+  for (const QByteArray& large : {Gif(dot, 8193, 8192), wide}) {
+    PictureFile file;
+    GifFrames frames;
+    ASSERT_TRUE(file.Take(large, "a.gif"));
+    EXPECT_FALSE(frames.Open(file));
+    EXPECT_TRUE(frames.TooLarge());
+  }
   const QByteArray whole = Gif(dot, 1, 1);
   EXPECT_EQ(Decode(whole).at(0).pixel(0, 0), kColors[kRed]);
   EXPECT_TRUE(Decode(whole.left(whole.size() - 3)).at(0).isNull());
 
   // Frames times canvas within kMaxGifComposedPixels play; past it the GIF is too
-  // large, known at once from its screen, or from its first frame's extent on the
-  // frame that passes it.
+  // large, known at once from its screen, or from its first frame's extent.
   const auto framesOf = [](const QByteArray& bytes, bool* tooLarge) {
     PictureFile file;
     GifFrames frames;
@@ -138,7 +143,7 @@ TEST(GifFrames, InterlacedRowsClippingOtherPicturesAndLimits) {
   EXPECT_EQ(framesOf(Gif(std::vector<Image>(fitting + 1, dot[0]), 4096, 4096), &tooLarge), 0);
   EXPECT_TRUE(tooLarge);
   const Image corner{4095, 4095, 1, 1, {kRed}};
-  EXPECT_EQ(framesOf(Gif(std::vector<Image>(fitting + 1, corner), 0, 0), &tooLarge), fitting);
+  EXPECT_EQ(framesOf(Gif(std::vector<Image>(fitting + 1, corner), 0, 0), &tooLarge), 0);
   EXPECT_TRUE(tooLarge);
 }
 

@@ -2,12 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QtEndian>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <utility>
 #include <vector>
@@ -15,11 +21,13 @@
 #include "model/common/app_dir.h"
 #include "render/frame/pak_frame_reader.h"
 #include "render/frame/pak_writer.h"
+#include "render/raster/picture_check.h"
 #include "sdk/generate/bit_planes.h"
 #include "sdk/generate/page_generators.h"
 #include "sdk/program/page_file_kind.h"
 #include "tests/sdk/generate/page_test_support.h"
 #include "tests/support/fifo_watchdog.h"
+#include "tests/support/picture_bombs.h"
 
 namespace {
 
@@ -289,6 +297,58 @@ TEST(GifPages, EveryFrameIsAPageFrameOfEffect93) {
   EXPECT_EQ(Failing(GenerateGifPages, {0, 0, 1, 0}, wideCanvas), -18);
   const QString many = WriteGif(QStringLiteral("many.gif"), std::vector<int>(17, 1), 10);
   EXPECT_EQ(Failing(GenerateGifPages, {0, 0, 8191, 8191}, many), -18);
+}
+
+// The time path was last read, after setting it an hour before its last change, when
+// a read moves it.
+timespec ReadTimeAfter(const QString& path, const std::function<void()>& look) {
+  const QByteArray name = path.toLocal8Bit();
+  struct stat status {};
+  EXPECT_EQ(stat(name.constData(), &status), 0);
+  const timespec times[2] = {{status.st_mtim.tv_sec - 3600, 0}, status.st_mtim};
+  EXPECT_EQ(utimensat(AT_FDCWD, name.constData(), times, 0), 0);
+  look();
+  EXPECT_EQ(stat(name.constData(), &status), 0);
+  return status.st_atim;
+}
+
+// One rule: every picture the generators refuse by its size, the check refuses too,
+// from its header; a file past the size bound is refused unread.
+TEST(PictureRule, TheCheckRefusesWhatTheGeneratorsRefuseBySize) {
+  for (const bombtest::Bomb& bomb : bombtest::Bombs()) {
+    const QString name = QLatin1String(bomb.name);
+    pagetest::WriteFile(GetAppDir() + name, bomb.bytes);
+    const CardRect area{0, 0, bomb.area.width() - 1, bomb.area.height() - 1};
+    EXPECT_EQ(Failing(name.endsWith(".gif") ? GenerateGifPages : GenerateImagePage, area, name),
+              -18)
+        << bomb.name;
+    EXPECT_EQ(CheckPictureFile(GetAppDir() + name, bomb.area), PictureCheck::TooLarge) << bomb.name;
+  }
+  // 32-bit pixels at Qt's allocation limit pass; a row more does not.
+  for (const int height : {8192, 8193}) {
+    pagetest::WriteFile(GetAppDir() + "edge.png",
+                        bombtest::Png(QImage::Format_RGB32, 4096, height));
+    EXPECT_EQ(CheckPictureFile(GetAppDir() + "edge.png"),
+              height == 8192 ? PictureCheck::Ok : PictureCheck::TooLarge);
+  }
+
+  // Reading a sound picture moves its read time; a 3 GB file that starts as a PNG
+  // (sparse: it takes no room) is refused with its read time where it was.
+  const QString small = GetAppDir() + "small.png";
+  pagetest::WriteFile(small, bombtest::Encoded(QImage::Format_RGB32, "PNG"));
+  const timespec smallTime =
+      ReadTimeAfter(small, [&] { EXPECT_EQ(CheckPictureFile(small), PictureCheck::Ok); });
+  ASSERT_GT(smallTime.tv_sec, QFileInfo(small).lastModified().toSecsSinceEpoch() - 60);
+  const QString huge = GetAppDir() + "huge.png";
+  QFile file(huge);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("\x89PNG\r\n\x1A\n") == 8 &&
+              file.resize(std::int64_t{3} << 30));
+  file.close();
+  const timespec hugeTime =
+      ReadTimeAfter(huge, [&] { EXPECT_EQ(CheckPictureFile(huge), PictureCheck::TooLarge); });
+  EXPECT_EQ(hugeTime.tv_sec, QFileInfo(huge).lastModified().toSecsSinceEpoch() - 3600);
+  EXPECT_EQ(Failing(GenerateImagePage, {0, 0, 7, 3}, QStringLiteral("huge.png")), -12);
+  ASSERT_TRUE(QFile::remove(huge));
 }
 
 }  // namespace
