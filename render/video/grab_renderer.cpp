@@ -20,19 +20,31 @@ void MakeOpaque(QImage& picture, const PixelRect& rect) {
   }
 }
 
+// Each side the target shrinks is shrunk by nearest pixels; what is left to enlarge is
+// stretched smooth, from a picture no larger than the target either way.
 bool DrawScaled(const QImage& source, QImage& target, int width, int height) {
   const PixelRect to = PixelRectOfSize(width, height);
-  if (source.width() >= width && source.height() >= height) {
-    return StretchNearest(source, PixelRectOfSize(source.width(), source.height()), target, to,
-                          NearestCopy::kOpaque);
+  const PixelRect whole = PixelRectOfSize(source.width(), source.height());
+  const QSize kept = source.size().boundedTo(QSize(width, height));
+  if (kept == QSize(width, height)) {
+    return StretchNearest(source, whole, target, to, NearestCopy::kOpaque);
   }
   if (target.format() != QImage::Format_RGB32 && target.format() != QImage::Format_ARGB32) {
     return false;
   }
+  QImage shrunk = source;
+  if (kept != source.size()) {
+    shrunk = QImage(kept, QImage::Format_RGB32);
+    if (shrunk.isNull() ||
+        !StretchNearest(source, whole, shrunk, PixelRectOfSize(kept.width(), kept.height()),
+                        NearestCopy::kOpaque)) {
+      return false;
+    }
+  }
   QPainter painter(&target);
   painter.setCompositionMode(QPainter::CompositionMode_Source);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  painter.drawImage(to.ToQRect(), source);
+  painter.drawImage(to.ToQRect(), shrunk);
   painter.end();
   MakeOpaque(target, to.Intersected(PixelRectOfSize(target.width(), target.height())));
   return true;
@@ -95,13 +107,15 @@ int CGrabRenderer::DrawCurrent(QImage& dc, int dw, int dh) {
 }
 
 // The current picture as it is shown, turned where the stream says (once per picture).
-// A converted picture to be shrunk to dw x dh is converted at that size.
+// A converted picture is converted at no more than dw x dh either way: each side the
+// target shrinks is shrunk by the converter's nearest pixels, so a picture far larger
+// than its area one way is never converted whole, and only what is left is stretched.
 QImage CGrabRenderer::CurrentPicture(int dw, int dh) {
   const AVFrame& frame = *current_;
   const bool across = quarterTurns_ % 2 != 0;  // a quarter turn either way swaps the sides
   QSize size(frame.width, frame.height);
   if (across) size.transpose();
-  if (dw > 0 && dh > 0 && size.width() >= dw && size.height() >= dh) size = QSize(dw, dh);
+  if (dw > 0 && dh > 0) size = size.boundedTo(QSize(dw, dh));
   if (across) size.transpose();
   const QImage upright = UprightPicture(size);
   if (quarterTurns_ == 0 || upright.isNull()) return upright;

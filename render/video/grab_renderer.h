@@ -46,8 +46,9 @@ class CGrabRenderer {
   [[nodiscard]] bool DoRenderSample(const AVFrame& frame);
 
   // Draws the current picture onto (0, 0, dw, dh) of dc (Format_RGB32 or ARGB32):
-  // nearest-neighbour when the video is at least as large as the target both ways,
-  // smooth when it is narrower or lower (for this draw only). 1 when drawn; 0, drawing
+  // nearest-neighbour when the video is at least as large as the target both ways;
+  // when it is narrower or lower, the side the target shrinks (if any) is shrunk by
+  // nearest pixels and the rest is stretched smooth (for this draw only). 1 when drawn; 0, drawing
   // nothing, before the first picture or when it cannot be converted.
   [[nodiscard]] int DrawCurrent(QImage& dc, int dw, int dh);
 

@@ -39,6 +39,7 @@
 #include "tests/support/cut_texts.h"
 #include "tests/support/display_data_codec.h"
 #include "tests/support/eventually.h"
+#include "tests/support/picture_bombs.h"
 #include "tests/support/project_building.h"
 #include "tests/support/recording_window.h"
 #include "tests/support/screenshot.h"
@@ -307,16 +308,38 @@ TEST_F(UsbPanes, ExportFailuresWriteNoScreenFileAndSayWhy) {
   EXPECT_FALSE(DirExists(root + "marvane"));
   screen.Programs[0]->CheckState = 1;
 
-  // A set the builder refused parts of (a border that leaves no content) fails though
-  // the card's files were written; the screen file is not.
+  // A set the builder refused parts of (a border that leaves no content) writes nothing.
   AreaRecord& clock = *screen.Programs[0]->Areas[0];
   clock.IsUseBorder = 1, clock.BorderWidth = 9;
   Export();
   EXPECT_EQ(TakeStatuses(), Codes({6, 6, 8}));
   EXPECT_EQ(lastResult, KQ_ERR_BAD_SIZE);
-  EXPECT_FALSE(FileExists(CardFile("P", "kq_disp_pgm.usb")));
+  EXPECT_FALSE(DirExists(root + "marvane"));
   clock.IsUseBorder = 0;
-  ASSERT_TRUE(QDir(root + "marvane").removeRecursively());
+
+  // A picture the card's generators refuse writes nothing either: one past their
+  // bounds fails the check; one whose pixels are cut off after a sound header passes
+  // it and fails when the display data is made, before the first file is written.
+  AreaRecord& files = *AddArea(*screen.Programs[0], kFilesArea);
+  files.AreaRect_Left = 32, files.AreaRect_Right = 64, files.AreaRect_Bottom = 16;
+  const QString picture = AppFilePath(AppFolder::Temp, u"picture.png");
+  FileAreaItem& item = std::get<std::vector<FileAreaItem>>(files.Kind).emplace_back();
+  item.FileType = kMediaPicture;
+  ASSERT_TRUE(CopyBoundedText(item.FilePath, picture));
+  const QByteArray sound = bombtest::Encoded(QImage::Format_RGB32, "PNG");
+  const QByteArray cut = sound.left(sound.indexOf("IDAT") + 6);
+  for (const QByteArray& bytes : {bombtest::Png(QImage::Format_RGB32, 30000, 30000), cut}) {
+    ASSERT_TRUE(WriteBytes(picture, bytes));
+    asked.clear();
+    Export();
+    const bool checked = bytes != cut;  // refused by the check, with its message
+    EXPECT_EQ(asked.size(), checked ? 1 : 0);
+    EXPECT_EQ(asked.value(0).startsWith(Text(4102)), checked);
+    EXPECT_EQ(TakeStatuses(), checked ? Codes({6}) : Codes({6, 6, 8}));
+    EXPECT_FALSE(DirExists(root + "marvane"));
+  }
+  EXPECT_EQ(lastResult, KQ_ERR_FILE);
+  ASSERT_TRUE(RemoveArea(files));
 
   ASSERT_TRUE(WriteBytes(root + "marvane", "in the way"));
   Export();

@@ -28,6 +28,7 @@
 #include "tests/editors/page_fixture.h"
 #include "tests/sdk/generate/page_test_support.h"
 #include "tests/support/cut_texts.h"
+#include "tests/support/picture_bombs.h"
 #include "tests/support/screenshot.h"
 
 namespace {
@@ -115,6 +116,21 @@ TEST_F(FilesPageTest, AddAppendsInTheDialogsOrderAndLeavesOutPathsTooLong) {
             missing,
             folder.filePath(QStringLiteral("c.gif"))};
   const QString stored[] = {chosen[0], longest, chosen[6]};
+  // Left out with their reason: every picture the card's generators refuse in this
+  // area as too large, and a 3 GB file (sparse) that starts as a PNG, checked off the
+  // window thread.
+  QStringList tooLarge;
+  for (const bombtest::Bomb& bomb : bombtest::Bombs()) {
+    if (bomb.area.width() > 64) continue;  // too large only in a larger area
+    tooLarge << folder.filePath(QLatin1String(bomb.name));
+    pagetest::WriteFile(tooLarge.back(), bomb.bytes);
+  }
+  tooLarge << folder.filePath(QStringLiteral("huge.png"));
+  QFile huge(tooLarge.back());
+  ASSERT_TRUE(huge.open(QIODevice::WriteOnly) && huge.write("\x89PNG\r\n\x1A\n") == 8 &&
+              huge.resize(std::int64_t{3} << 30));
+  huge.close();
+  chosen << tooLarge;
   // The window hidden and shown again, as around the preview's play: the page keeps
   // its area.
   page->show();
@@ -135,11 +151,15 @@ TEST_F(FilesPageTest, AddAppendsInTheDialogsOrderAndLeavesOutPathsTooLong) {
     EXPECT_EQ(std::tuple(item.InStyle, item.InSpeed, item.DelayTime), std::tuple(0, 0, 3));
   }
   EXPECT_EQ(guids.size(), 3u);
-  ASSERT_EQ(asked.size(), 2u);
+  ASSERT_EQ(asked.size(), 3u);
   EXPECT_EQ(asked[0].second, 0x30);
   EXPECT_TRUE(asked[0].first.endsWith(QStringLiteral("\n") + tooLong));
   EXPECT_EQ(asked[1].second, 0x30);
   EXPECT_TRUE(asked[1].first.endsWith(u'\n' + notImage + u'\n' + video + u'\n' + missing));
+  EXPECT_EQ(asked[2], std::pair(FormatLangText(ReadLangText(QStringLiteral("PUBLIC"), 1012),
+                                               {u'\n' + tooLarge.join(u'\n')}),
+                                0x30));
+  ASSERT_TRUE(QFile::remove(tooLarge.back()));
   EXPECT_EQ(Files().List().currentRow(), 2);
   EXPECT_EQ(canvas.Take(), std::vector<Message>{Show(2)});
   EXPECT_FALSE(Files().EffectCombo().isEnabled());

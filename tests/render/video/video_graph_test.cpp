@@ -173,6 +173,23 @@ TEST_F(VideoGraphTest, OddSizesAndScalingKeepTheGeometry) {
           << x << "," << y;
     }
   }
+  // Wider but far lower: the rows are shrunk nearest-neighbour, so each shown row is one
+  // row of red or blue (never two blended), and only the width is stretched.
+  QImage rows(48, 240, QImage::Format_RGB32);
+  for (int y = 0; y < rows.height(); ++y) {
+    for (int x = 0; x < rows.width(); ++x)
+      rows.setPixel(x, y, y % 2 ? qRgb(0, 0, 255) : qRgb(255, 0, 0));
+  }
+  for (const QString format : {"yuv444p", "bgra"}) {
+    const QImage lower = FirstPicture(PictureClip("rows_" + format, rows, format), 64, 32);
+    for (int y = 0; y < 32; ++y) {
+      for (int x = 0; x < 64; ++x) {
+        ASSERT_TRUE(Near(lower.pixel(x, y), qRgb(255, 0, 0)) ||
+                    Near(lower.pixel(x, y), qRgb(0, 0, 255)))
+            << format.toStdString() << " " << x << "," << y;
+      }
+    }
+  }
   const QImage enlarged = FirstPicture(PictureClip("small", halves(32, 16)), 64, 32);
   EXPECT_TRUE(Near(enlarged.pixel(0, 16), qRgb(255, 0, 0)));
   EXPECT_TRUE(Near(enlarged.pixel(63, 16), qRgb(0, 0, 255)));
