@@ -3,16 +3,19 @@
 #include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include "app/canvas/area_outlines.h"
 #include "app/canvas/canvas_view.h"
 #include "controls/buttons/kv_menu.h"
+#include "controls/dialogs/style_message_dialog.h"
 #include "controls/shell/pane_ids.h"
 #include "controls/shell/program_messages.h"
 #include "controls/shell/project_page_ids.h"
 #include "controls/shell/window_globals.h"
 #include "model/project/project_globals.h"
 #include "model/project/screen_limits.h"
+#include "model/settings/lang_sections.h"
 #include "model/settings/lang_text.h"
 #include "render/borders/border_renderer.h"
 #include "render/canvas/edit_canvas.h"
@@ -29,6 +32,9 @@ constexpr QRgb kCanvasGrey = 0xFF808080;
 // The logo view's drag badge is blended more lightly than the edit view's.
 constexpr int kLogoBadgeAlpha = 100;
 
+constexpr int kWarningStyle = 0x30;
+constexpr int kRefusedAreasText = 1013;  // PUBLIC
+
 // The project page's copy, paste and delete commands.
 constexpr WPARAM kPageCopy = ID_TREE_COPY;
 
@@ -37,6 +43,11 @@ CanvasHooks WithDefaults(CanvasHooks hooks) {
     hooks.showMenu = [](KvMenu& menu, const QPoint& at) {
       const QAction* chosen = menu.exec(at);
       return chosen ? chosen->data().value<KvMenuData>().commandId : UINT{0};
+    };
+  }
+  if (!hooks.warn) {
+    hooks.warn = [](const QString& text) {
+      static_cast<void>(ShowStyleMessage(text, kWarningStyle));
     };
   }
   return hooks;
@@ -189,14 +200,30 @@ void CPreviewDialog::DrawEditFrame() {
   visible_.image.fill(kCanvasGrey);
   EnsureEditCanvas();
   static_cast<void>(editCanvas_->Draw());
+  WarnOfRefusedAreas(editCanvas_->TakeRefusedAreas());
   if (Zoomed()) Stretch();
   DrawOverlayOutlines();
 }
 
 void CPreviewDialog::DrawPlayFrame() {
   if (!listPlayer_) listPlayer_ = std::make_unique<CProgramListPlayer>(clock_);
-  if (listPlayer_->Step() == 0) listPlayer_.reset();
+  const int playing = listPlayer_->Step();
+  WarnOfRefusedAreas(listPlayer_->TakeRefusedAreas());
+  if (playing == 0) listPlayer_.reset();
   if (Zoomed()) Stretch();
+}
+
+void CPreviewDialog::WarnOfRefusedAreas(const QStringList& names) {
+  QStringList fresh;
+  for (const QString& name : names) {
+    if (!warnedAreas_.contains(name) && !fresh.contains(name)) fresh << name;
+  }
+  if (fresh.isEmpty()) return;
+  warnedAreas_ << fresh;
+  const QString text = FormatLangText(ReadLangText(lang_section::PUBLIC, kRefusedAreasText),
+                                      {u'\n' + fresh.join(u'\n')});
+  // A message box now would run its own loop inside the frame being drawn.
+  QTimer::singleShot(0, this, [this, text] { hooks_.warn(text); });
 }
 
 void CPreviewDialog::DrawLogoFrame() {
@@ -327,6 +354,7 @@ void CPreviewDialog::OnCanvasCommand(int operation, LPARAM argument) {
       if (argument == 0) {
         savedMode_ = mode_;
         mode_ = kCanvasPlay;
+        warnedAreas_.clear();
         setEnabled(false);
       } else {
         listPlayer_.reset();
@@ -391,6 +419,7 @@ void CPreviewDialog::OnSetCursor() {
 }
 
 void CPreviewDialog::DeletePlayers() {
+  warnedAreas_.clear();
   listPlayer_.reset();
   logoPlayer_.reset();
   editCanvas_.reset();

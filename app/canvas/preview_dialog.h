@@ -13,6 +13,7 @@
 // aligns or sizes it (edit_geometry.h). GUI thread only.
 
 #include <QImage>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -46,6 +47,8 @@ struct CanvasHooks {
   // Shows the context menu at a global point and returns the command id chosen (0:
   // none). Default: the menu runs modally.
   std::function<UINT(KvMenu& menu, const QPoint& at)> showMenu;
+  // Tells the user of a problem (a warning). Default: the styled message box.
+  std::function<void(const QString& text)> warn;
 };
 
 class CPreviewDialog : public QWidget, public MessageWindow {
@@ -128,6 +131,11 @@ class CPreviewDialog : public QWidget, public MessageWindow {
   // selected; 0 or less selects none.
   void SelectArea(int position);
 
+  // Warns once (after the tick, outside the drawing) of each area named that the
+  // players refused since the edit or the play began: its content pictures did not fit
+  // in the program's budget.
+  void WarnOfRefusedAreas(const QStringList& names);
+
   void DrawEditFrame();
   void DrawPlayFrame();
   void DrawLogoFrame();
@@ -162,6 +170,7 @@ class CPreviewDialog : public QWidget, public MessageWindow {
   std::unique_ptr<CProgramListPlayer> listPlayer_;
   std::unique_ptr<CAreaPlayer> logoPlayer_;
   std::unique_ptr<CEditCanvas> editCanvas_;
+  QStringList warnedAreas_;  // since the edit or the play began
   int itemIndex_ = -2;
   int hoveredIndex_ = 0;
   int selectedIndex_ = 0;

@@ -29,8 +29,9 @@ CEditCanvas::CEditCanvas(const PlayClock& clock)
 
 CEditCanvas::~CEditCanvas() = default;
 
-CEditCanvas::AreaEntry CEditCanvas::MakeEntry(AreaRecord* area, int itemIndex) const {
-  AreaEntry entry{area, std::make_unique<CAreaPlayer>(area, itemIndex, target_, 0, clock_)};
+CEditCanvas::AreaEntry CEditCanvas::MakeEntry(AreaRecord* area, int itemIndex) {
+  AreaEntry entry{area,
+                  std::make_unique<CAreaPlayer>(area, itemIndex, target_, 0, clock_, &budget_)};
   // Areas are opaque on the canvas: black content covers what lies below.
   entry.player->SetTransparent(0);
   if (CBorderRenderer* border = entry.player->Border()) border->SetTransparent(0);

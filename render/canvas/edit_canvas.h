@@ -13,6 +13,7 @@
 
 #include "model/project/project_records.h"
 #include "render/common/play_clock.h"
+#include "render/player/content_budget.h"
 #include "render/raster/pixel_rect.h"
 #include "render/raster/screen_picture.h"
 
@@ -72,6 +73,9 @@ class CEditCanvas {
   int RememberedItemIndex() const { return rememberedItem_; }
   // The number of players, one per area built, added or kept.
   int PlayerCount() const { return static_cast<int>(players_.size()); }
+  // The names of the areas refused since the last call: their content pictures did not
+  // fit in what the budget the players share had left.
+  QStringList TakeRefusedAreas() { return budget_.TakeRefused(); }
 
  private:
   // One player with the area it plays, so that drawing never looks an area up by its
@@ -82,9 +86,10 @@ class CEditCanvas {
   };
 
   // An opaque player (its area border too) of area with itemIndex.
-  AreaEntry MakeEntry(AreaRecord* area, int itemIndex) const;
+  AreaEntry MakeEntry(AreaRecord* area, int itemIndex);
   void BuildBorder(const ProgramRecord* program);
 
+  ContentBudget budget_;            // outlives the players
   std::vector<AreaEntry> players_;  // entry i plays entry i of CanvasAreaList
   std::vector<AreaRecord*>* areaList_;
   ScreenPicture* target_;

@@ -20,6 +20,7 @@
 #include "render/flash/swf_dialog.h"
 #include "render/frame/pak_file.h"
 #include "render/media/media_item_player.h"
+#include "render/player/content_budget.h"
 #include "render/player/scroll_player.h"
 #include "render/raster/dib24.h"
 #include "render/raster/stretch_image.h"
@@ -72,10 +73,25 @@ PixelRect UnitedRect(const PixelRect& a, const PixelRect& b) {
           std::max(a.bottom, b.bottom)};
 }
 
+constexpr int kBytesPerPixel = 4;  // Format_RGB32
+
+// The pictures of the content's size a player keeps while it plays: the area picture,
+// and its kind's own. A list item's picture and the one it draws, or a scrolling
+// line's frame and the picture it began on, make 3; a clock face 2; a digital clock
+// or a countdown draws straight into the area picture.
+int ContentPictures(const AreaRecord& area, int background) {
+  if (background != 0) return 3;
+  if (std::holds_alternative<DigitalClockAreaInfo>(area.Kind) ||
+      std::holds_alternative<TimeAreaInfo>(area.Kind)) {
+    return 1;
+  }
+  return std::holds_alternative<ClockAreaInfo>(area.Kind) ? 2 : 3;
+}
+
 }  // namespace
 
 CAreaPlayer::CAreaPlayer(const AreaRecord* area, int itemIndex, ScreenPicture* target,
-                         int background, const PlayClock& clock)
+                         int background, const PlayClock& clock, ContentBudget* budget)
     : itemIndex_(itemIndex),
       target_(target),
       background_(background != 0 ? 1 : 0),
@@ -86,6 +102,14 @@ CAreaPlayer::CAreaPlayer(const AreaRecord* area, int itemIndex, ScreenPicture* t
   const ContentSize inner = AreaContentSize(*area_);
   innerWidth_ = inner.width;
   innerHeight_ = inner.height;
+  if (budget != nullptr) {
+    const std::int64_t bytes = ContentPictures(*area_, background_) * std::int64_t{innerWidth_} *
+                               innerHeight_ * kBytesPerPixel;
+    // Refused, the area keeps no picture and draws nothing.
+    if (!budget->Take(bytes, ReadBoundedText(area_->AreaName))) return;
+    budget_ = budget;
+    takenBytes_ = bytes;
+  }
   if (Dib24::IsValidSize(innerWidth_, innerHeight_)) {
     picture_ = QImage(innerWidth_, innerHeight_, QImage::Format_RGB32);
     picture_.fill(Qt::black);
@@ -100,7 +124,9 @@ CAreaPlayer::CAreaPlayer(const AreaRecord* area, int itemIndex, ScreenPicture* t
   }
 }
 
-CAreaPlayer::~CAreaPlayer() = default;
+CAreaPlayer::~CAreaPlayer() {
+  if (budget_ != nullptr) budget_->Give(takenBytes_);
+}
 
 void CAreaPlayer::ChooseRenderFunction() {
   const AreaKindRecord& kind = area_->Kind;

@@ -27,6 +27,7 @@
 class CBackSwfImage;
 class CBorderRenderer;
 class CClockImage;
+class ContentBudget;
 class CDigitalClockImage;
 class CSwfDialog;
 class MediaItemPlayer;
@@ -42,9 +43,11 @@ class CAreaPlayer {
  public:
   // Plays area (content, or with background set its background list) onto target
   // (the owner keeps it alive): itemIndex kEveryItem, kStaticArea, or
-  // n >= 0 for item n alone. clock must outlive the player.
+  // n >= 0 for item n alone. clock must outlive the player. With a budget (which must
+  // outlive the player too), the player takes the bytes of its content pictures from
+  // it while it lives; when they do not fit, the area is refused and draws nothing.
   CAreaPlayer(const AreaRecord* area, int itemIndex, ScreenPicture* target, int background,
-              const PlayClock& clock = SystemPlayClock());
+              const PlayClock& clock = SystemPlayClock(), ContentBudget* budget = nullptr);
   ~CAreaPlayer();
   CAreaPlayer(const CAreaPlayer&) = delete;
   CAreaPlayer& operator=(const CAreaPlayer&) = delete;
@@ -156,6 +159,8 @@ class CAreaPlayer {
   int transparent_ = 1;
 
   const PlayClock& clock_;
+  ContentBudget* budget_ = nullptr;  // the bytes taken from it are given back at the end
+  std::int64_t takenBytes_ = 0;
   // Items of this player that could not be opened, by position: they count as done
   // at once until the player is built again, instead of being opened again each tick.
   std::vector<bool> failed_;

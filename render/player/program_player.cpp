@@ -26,9 +26,11 @@ CProgramPlayer::CProgramPlayer(const ProgramSendItem* item, ScreenPicture* targe
   for (const AreaRecord* area : item_->Areas) {
     if (area == nullptr) continue;
     if (area->IsUseBack != 0) {
-      players_.push_back(std::make_unique<CAreaPlayer>(area, kEveryItem, target_, 1, clock_));
+      players_.push_back(
+          std::make_unique<CAreaPlayer>(area, kEveryItem, target_, 1, clock_, &budget_));
     }
-    players_.push_back(std::make_unique<CAreaPlayer>(area, kEveryItem, target_, 0, clock_));
+    players_.push_back(
+        std::make_unique<CAreaPlayer>(area, kEveryItem, target_, 0, clock_, &budget_));
   }
   done_.assign(players_.size(), 0);
   playTime_ = program->PlayTime;
@@ -174,6 +176,7 @@ void CProgramListPlayer::BuildCurrent() {
   current_.reset();
   if (target_ == nullptr || position_ >= list_.size()) return;
   current_ = std::make_unique<CProgramPlayer>(&list_[position_], target_, clock_);
+  refused_ << current_->TakeRefusedAreas();
 }
 
 int CProgramListPlayer::Step() {

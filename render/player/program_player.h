@@ -12,10 +12,12 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "model/project/send_job.h"
 #include "render/common/play_clock.h"
+#include "render/player/content_budget.h"
 #include "render/raster/pixel_rect.h"
 #include "render/raster/screen_picture.h"
 
@@ -48,6 +50,9 @@ class CProgramPlayer {
   int Step();
   // 1 when every area player has finished once (and when there is none).
   int AllAreasDone() const;
+  // The names of the areas refused since the last call: their content pictures did not
+  // fit in what the program's budget had left.
+  QStringList TakeRefusedAreas() { return budget_.TakeRefused(); }
 
  private:
   // Draws again, from black, the areas that changed and every area they overlap.
@@ -71,6 +76,7 @@ class CProgramPlayer {
   int playTime_ = 0;  // seconds
   int playMode_ = kPlayUntilAllDone;
   std::uint32_t startTick_ = 0;
+  ContentBudget budget_;                               // outlives the players
   std::vector<std::unique_ptr<CAreaPlayer>> players_;  // in drawing order
   std::vector<int> done_;
   std::unique_ptr<CBorderRenderer> border_;
@@ -91,6 +97,8 @@ class CProgramListPlayer {
   // One tick: 1 while playing, 0 once the last program is over. A program that ends at
   // once is passed over in the same call.
   int Step();
+  // The names of the areas the programs built since the last call refused.
+  QStringList TakeRefusedAreas() { return std::exchange(refused_, {}); }
 
  private:
   // Builds the player of the program at position_; none past the end of the list.
@@ -100,5 +108,6 @@ class CProgramListPlayer {
   const std::vector<ProgramSendItem>& list_;
   std::size_t position_ = 0;
   std::unique_ptr<CProgramPlayer> current_;
+  QStringList refused_;
   const PlayClock& clock_;
 };

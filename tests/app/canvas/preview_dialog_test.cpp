@@ -16,7 +16,9 @@
 #include "controls/shell/program_messages.h"
 #include "controls/shell/project_page_ids.h"
 #include "controls/shell/window_globals.h"
+#include "model/settings/lang_text.h"
 #include "render/canvas/edit_canvas.h"
+#include "render/player/content_budget.h"
 #include "tests/render/player/player_fixture.h"
 #include "tests/support/screenshot.h"
 
@@ -63,6 +65,7 @@ class PreviewDialogTest : public PlayerTest {
       pasteEnabled_ = menu.actions().at(1)->isEnabled();
       return menuAnswer_;
     };
+    hooks.warn = [this](const QString& text) { warnings_ << text; };
     canvas_ = std::make_unique<CPreviewDialog>(nullptr, clock_, hooks);
     canvas_->resize(64, 32);
     canvas_->SetCanvasSize(64, 32, 1.0f);
@@ -106,6 +109,7 @@ class PreviewDialogTest : public PlayerTest {
   int menusShown_ = 0;
   bool pasteEnabled_ = false;
   UINT menuAnswer_ = 0;
+  QStringList warnings_;
 };
 
 TEST_F(PreviewDialogTest, BlankAndEmptyEditViewsWithTheGridByZoom) {
@@ -312,6 +316,41 @@ TEST_F(PreviewDialogTest, EditViewAtZoomsOneFourAndEight) {
     EXPECT_GT(CountColor(shown, QRect(n * 24, n * 4, 1, n * 16), kOther), 0);  // dotted
     SaveScreenshot(*canvas_, QStringLiteral("preview_edit_zoom%1").arg(n));
   }
+}
+
+TEST_F(PreviewDialogTest, AreasPastTheContentBudgetAreRefusedByNameOnceAnEditOrPlay) {
+  // The largest screen the size rule takes, with twelve full-screen digital clocks: as
+  // many as their pictures fit in the budget play, the others are refused by name.
+  screen_->LedWidth = 65535, screen_->LedHeight = 1365;
+  canvas_->SetCanvasSize(65535, 1365, 1.0f);
+  ProgramSendItem item{program_, {}};
+  QStringList names;
+  for (int i = 1; i <= 12; ++i) {
+    AreaRecord& clock = Area(kDigitalClockArea, 0, 0, 65535, 1365);
+    names << QStringLiteral("Clock %1").arg(i);
+    ASSERT_TRUE(CopyBoundedText(clock.AreaName, names.back()));
+    item.Areas.push_back(&clock);
+  }
+  const std::int64_t pictureBytes = std::int64_t{65535} * 1365 * 4;
+  const auto fit = static_cast<int>(kPreviewContentBudget / pictureBytes);
+  ASSERT_GT(fit, 0);
+  const QString refused = FormatLangText(ReadLangText(QStringLiteral("PUBLIC"), 1013),
+                                         {u'\n' + names.mid(fit).join(u'\n')});
+  const auto warnedAfterTicks = [this] {
+    warnings_.clear();
+    for (int i = 0; i < 2; ++i) {
+      Tick();
+      QCoreApplication::processEvents();  // the warning comes after the tick
+    }
+    return warnings_;
+  };
+  PlayList = {item};
+  Send(3, 0);
+  EXPECT_EQ(warnedAfterTicks(), QStringList(refused));
+  Send(3, 1);
+  CanvasAreaList = item.Areas;
+  Send(0);
+  EXPECT_EQ(warnedAfterTicks(), QStringList(refused));
 }
 
 TEST_F(PreviewDialogTest, DragBadgeAtTheOutlineCorner) {
