@@ -1,6 +1,7 @@
 #include "app/builder/send_checks.h"
 
 #include <QFileInfo>
+#include <QStringList>
 
 #include <algorithm>
 #include <climits>
@@ -86,40 +87,57 @@ bool IsReadableFile(const QString& path) {
   return info.isFile() && info.isReadable();
 }
 
-SendCheckResult BackgroundResult(const BackgroundItem& item, const AreaRecord& area) {
-  switch (item.FileType) {
-    case kMediaGif:
-    case kMediaPicture: return PictureResult(StoredPath(item.FilePath), area);
-    case kFlashBackground: {
-      const QString movie = FlashBackgroundSourcePath(item.BackVaule);
-      if (item.BackVaule < 0 || !IsReadableFile(movie))
-        return FileFailure(kSendCheckNoMovie, movie);
-      // The parameters the movie reads are made from this template.
-      const QString parameters = FlashBackgroundTemplatePath();
-      if (!IsReadableFile(parameters)) return FileFailure(kSendCheckNoMovie, parameters);
-      return {};
-    }
-    default: return FileFailure(kSendCheckUnsupportedKind, StoredPath(item.FilePath));
-  }
+bool IsPictureKind(std::int32_t fileType) {
+  return fileType == kMediaGif || fileType == kMediaPicture;
 }
 
-// The first page file of the area that the card's generators would refuse.
-SendCheckResult CheckAreaFiles(const AreaRecord& area) {
+// A background that is no picture or GIF file: a built-in background's movie and
+// parameters, or a kind the card cannot show.
+SendCheckResult BackgroundResult(const BackgroundItem& item) {
+  if (item.FileType != kFlashBackground) {
+    return FileFailure(kSendCheckUnsupportedKind, StoredPath(item.FilePath));
+  }
+  const QString movie = FlashBackgroundSourcePath(item.BackVaule);
+  if (item.BackVaule < 0 || !IsReadableFile(movie)) return FileFailure(kSendCheckNoMovie, movie);
+  // The parameters the movie reads are made from this template.
+  const QString parameters = FlashBackgroundTemplatePath();
+  if (!IsReadableFile(parameters)) return FileFailure(kSendCheckNoMovie, parameters);
+  return {};
+}
+
+// The files of area that the card's generators read as pictures or GIFs, in order:
+// the picture pages of an image-text area, the files of a files area, the picture
+// and GIF backgrounds in use.
+QStringList PictureFiles(const AreaRecord& area) {
+  QStringList paths;
   if (const auto* pages = area.AreaType == kImageTextArea ? ImageTextPages(area.Kind) : nullptr) {
     for (const FileItem& page : *pages) {
-      if (page.FileType != kMediaPicture) continue;  // the others are rendered frame files
-      if (SendCheckResult r = PictureResult(StoredPath(page.FileName), area); r.code != 0) return r;
+      // The others are rendered frame files.
+      if (page.FileType == kMediaPicture) paths << StoredPath(page.FileName);
     }
   }
   const auto* files = std::get_if<std::vector<FileAreaItem>>(&area.Kind);
   if (files && area.AreaType == kFilesArea) {
-    for (const FileAreaItem& file : *files) {
-      if (SendCheckResult r = PictureResult(StoredPath(file.FilePath), area); r.code != 0) return r;
-    }
+    for (const FileAreaItem& file : *files) paths << StoredPath(file.FilePath);
   }
   if (area.IsUseBack) {
     for (const BackgroundItem& item : area.Backgrounds) {
-      if (SendCheckResult r = BackgroundResult(item, area); r.code != 0) return r;
+      if (IsPictureKind(item.FileType)) paths << StoredPath(item.FilePath);
+    }
+  }
+  return paths;
+}
+
+// The first page file of the area that the card's generators would refuse: its
+// picture files, then its other backgrounds in use.
+SendCheckResult CheckAreaFiles(const AreaRecord& area) {
+  for (const QString& path : PictureFiles(area)) {
+    if (SendCheckResult r = PictureResult(path, area); r.code != 0) return r;
+  }
+  if (area.IsUseBack) {
+    for (const BackgroundItem& item : area.Backgrounds) {
+      if (IsPictureKind(item.FileType)) continue;
+      if (SendCheckResult r = BackgroundResult(item); r.code != 0) return r;
     }
   }
   return {};
@@ -190,6 +208,17 @@ std::int32_t CheckProgramsBeforeSend(const ScreenSendJob& job) {
 }
 
 SendCheckResult CheckPageFiles(const ScreenSendJob& job) { return CheckJob(job, true); }
+
+bool HasPictureFileOver(const ScreenSendJob& job, std::int64_t bytes) {
+  for (const ProgramSendItem& item : job.Programs) {
+    for (const AreaRecord* area : item.Areas) {
+      for (const QString& path : PictureFiles(*area)) {
+        if (QFileInfo(path).size() > bytes) return true;
+      }
+    }
+  }
+  return false;
+}
 
 QString SendCheckMessage(const ScreenSendJob& job, const SendCheckResult& result) {
   const QString text = ReadLangText(lang_section::IDD_QUENDRA_DIALOG, CheckTextKey(result.code));

@@ -52,6 +52,10 @@ struct SendCheckResult {
 // template under Data/flashback (-8), from which its frames are recorded.
 [[nodiscard]] SendCheckResult CheckPageFiles(const ScreenSendJob& job);
 
+// Whether a picture or GIF file that the page checks of job read is larger than bytes
+// (so that the check is worth running off the window thread).
+[[nodiscard]] bool HasPictureFileOver(const ScreenSendJob& job, std::int64_t bytes);
+
 // The text the user sees for a failed check: the text of its key of
 // IDD_QUENDRA_DIALOG (-1 to -4: 1063-1066, -5 to -8: 4101-4104, -9: 4106); for an
 // overlap a line of the screen's, program's and area's names (text 4105) for each of

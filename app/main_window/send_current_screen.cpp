@@ -6,6 +6,7 @@
 #include "app/main_window/main_commands_p.h"
 #include "app/main_window/quendra_dlg.h"
 #include "app/prerender/screen_program.h"
+#include "app/send/busy_send_check.h"
 #include "controls/dialogs/loading_dialog.h"
 #include "controls/shell/main_window_ids.h"
 #include "controls/shell/program_messages.h"
@@ -24,7 +25,8 @@ void CQuendraDlg::SendCurrentScreen() {
   }
   ScreenSendJob job{};
   CollectCheckedPrograms(*screen, *projectPage_, job, false);
-  if (const SendCheckResult check = CheckJobBeforeSend(job); check.code != kSendCheckOk) {
+  if (const SendCheckResult check = RunSendCheck(job, CheckJobBeforeSend);
+      check.code != kSendCheckOk) {
     hooks_.ask(SendCheckMessage(job, check), kStyleError);
     return;
   }

@@ -15,6 +15,7 @@
 #include "app/builder/send_error_text.h"
 #include "app/prerender/flash_converter.h"
 #include "app/send/brightness_send_dialog.h"
+#include "app/send/busy_send_check.h"
 #include "app/send/group_dialogs.h"
 #include "app/send/send_icons.h"
 #include "app/send/time_on_off_dialog.h"
@@ -284,7 +285,8 @@ void CSendDialog::OnSend() {
   if (CollectTargets(infos, jobs) == 0) return;
   // A page file that cannot become display data stops the send before anything goes.
   for (const ScreenSendJob& job : jobs) {
-    if (const SendCheckResult check = CheckPageFiles(job); check.code != kSendCheckOk) {
+    if (const SendCheckResult check = RunSendCheck(job, CheckPageFiles);
+        check.code != kSendCheckOk) {
       CStyleMessageDialog box(SendCheckMessage(job, check), kErrorStyle, this);
       static_cast<void>(runDialog_(box));
       return;

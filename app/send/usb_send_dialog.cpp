@@ -9,6 +9,7 @@
 #include "app/builder/program_builder.h"
 #include "app/builder/send_checks.h"
 #include "app/prerender/screen_program.h"
+#include "app/send/busy_send_check.h"
 #include "controls/dialogs/style_message_dialog.h"
 #include "controls/shell/pane_ids.h"
 #include "controls/shell/program_messages.h"
@@ -221,7 +222,8 @@ void CUsbSendDialog::OnExport() {
   if (screen == nullptr) return;
   ScreenSendJob job{};
   CollectCheckedPrograms(*screen, tree_, job, false);
-  if (const SendCheckResult check = CheckJobBeforeSend(job); check.code != kSendCheckOk) {
+  if (const SendCheckResult check = RunSendCheck(job, CheckJobBeforeSend);
+      check.code != kSendCheckOk) {
     ask_(SendCheckMessage(job, check), kStyleError);
     return;
   }

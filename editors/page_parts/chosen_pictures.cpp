@@ -21,8 +21,9 @@ std::vector<PictureCheck> CheckAll(const QStringList& paths) {
 // Whether a file is large enough to be checked off the window thread. The size is
 // the link's target's, as the check reads it.
 bool AnyLarge(const QStringList& paths) {
-  return std::any_of(paths.begin(), paths.end(),
-                     [](const QString& path) { return QFileInfo(path).size() > kBusyCheckBytes; });
+  return std::any_of(paths.begin(), paths.end(), [](const QString& path) {
+    return QFileInfo(path).size() > kLargePictureFileBytes;
+  });
 }
 
 }  // namespace

@@ -8,8 +8,14 @@
 #include <QSize>
 #include <QString>
 
+#include <cstdint>
+
 #include "render/raster/gif_delays.h"
 #include "render/raster/picture_file.h"
+
+// A file larger than this is checked off the window thread, behind the busy window: a
+// GIF's blocks are walked to its end, and a picture's header may lie past large tags.
+constexpr std::int64_t kLargePictureFileBytes = std::int64_t{4} << 20;
 
 enum class PictureCheck {
   Ok,

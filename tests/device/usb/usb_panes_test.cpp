@@ -318,8 +318,9 @@ TEST_F(UsbPanes, ExportFailuresWriteNoScreenFileAndSayWhy) {
   clock.IsUseBorder = 0;
 
   // A picture the card's generators refuse writes nothing either: one past their
-  // bounds fails the check; one whose pixels are cut off after a sound header passes
-  // it and fails when the display data is made, before the first file is written.
+  // bounds (a picture too large to decode, a 3 GB file checked off the window thread)
+  // fails the check; one whose pixels are cut off after a sound header passes it and
+  // fails when the display data is made, before the first file is written.
   AreaRecord& files = *AddArea(*screen.Programs[0], kFilesArea);
   files.AreaRect_Left = 32, files.AreaRect_Right = 64, files.AreaRect_Bottom = 16;
   const QString picture = AppFilePath(AppFolder::Temp, u"picture.png");
@@ -328,15 +329,18 @@ TEST_F(UsbPanes, ExportFailuresWriteNoScreenFileAndSayWhy) {
   ASSERT_TRUE(CopyBoundedText(item.FilePath, picture));
   const QByteArray sound = bombtest::Encoded(QImage::Format_RGB32, "PNG");
   const QByteArray cut = sound.left(sound.indexOf("IDAT") + 6);
-  for (const QByteArray& bytes : {bombtest::Png(QImage::Format_RGB32, 30000, 30000), cut}) {
-    ASSERT_TRUE(WriteBytes(picture, bytes));
+  const qint64 huge = qint64{3} << 30;
+  for (const qint64 size : {qint64{0}, huge, qint64{-1}}) {
+    const bool checked = size >= 0;  // refused by the check, with its message
+    ASSERT_TRUE(
+        WriteBytes(picture, checked ? bombtest::Png(QImage::Format_RGB32, 30000, 30000) : cut));
+    ASSERT_TRUE(size <= 0 || QFile::resize(picture, size));  // sparse
     asked.clear();
     Export();
-    const bool checked = bytes != cut;  // refused by the check, with its message
-    EXPECT_EQ(asked.size(), checked ? 1 : 0);
-    EXPECT_EQ(asked.value(0).startsWith(Text(4102)), checked);
-    EXPECT_EQ(TakeStatuses(), checked ? Codes({6}) : Codes({6, 6, 8}));
-    EXPECT_FALSE(DirExists(root + "marvane"));
+    EXPECT_EQ(asked.size(), checked ? 1 : 0) << size;
+    EXPECT_EQ(asked.value(0).startsWith(Text(4102)), checked) << size;
+    EXPECT_EQ(TakeStatuses(), checked ? Codes({6}) : Codes({6, 6, 8})) << size;
+    EXPECT_FALSE(DirExists(root + "marvane")) << size;
   }
   EXPECT_EQ(lastResult, KQ_ERR_FILE);
   ASSERT_TRUE(RemoveArea(files));
