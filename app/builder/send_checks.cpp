@@ -4,7 +4,6 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <climits>
 #include <variant>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "model/common/app_paths.h"
 #include "model/common/bounded_text.h"
 #include "model/common/media_kind.h"
+#include "model/project/content_size.h"
 #include "model/settings/lang_sections.h"
 #include "model/settings/lang_text.h"
 #include "render/flash/flash_background.h"
@@ -59,20 +59,16 @@ SendCheckResult FileFailure(std::int32_t code, const QString& path) {
   return {code, nullptr, nullptr, path, {}};
 }
 
-// The whole rectangle of an area: its content and backgrounds are drawn within it, so
-// a GIF's frames drawn at this size bound those drawn at the content's size.
-QSize AreaSize(const AreaRecord& area) {
-  const auto side = [](std::int64_t from, std::int64_t to) {
-    return static_cast<int>(std::clamp<std::int64_t>(to - from, 1, INT_MAX));
-  };
-  return {side(area.AreaRect_Left, area.AreaRect_Right),
-          side(area.AreaRect_Top, area.AreaRect_Bottom)};
+// The size the card's generators draw area's pages at.
+QSize ContentSizeOf(const AreaRecord& area) {
+  const ContentSize size = AreaContentSize(area);
+  return {size.width, size.height};
 }
 
 // The code of a picture or GIF page's file in area, with the file. A picture past the
 // generators' bounds is one the card cannot decode.
 SendCheckResult PictureResult(const QString& path, const AreaRecord& area) {
-  switch (CheckPictureFile(path, AreaSize(area))) {
+  switch (CheckPictureFile(path, ContentSizeOf(area))) {
     case PictureCheck::Ok: return {};
     case PictureCheck::UnsupportedKind: return FileFailure(kSendCheckUnsupportedKind, path);
     case PictureCheck::Unreadable: return FileFailure(kSendCheckFileUnreadable, path);

@@ -21,6 +21,7 @@
 #include "model/common/bounded_text.h"
 #include "model/common/guid_text.h"
 #include "model/common/media_kind.h"
+#include "model/project/content_size.h"
 #include "model/project/project_globals.h"
 #include "model/project/project_records.h"
 #include "model/settings/lang_sections.h"
@@ -218,7 +219,8 @@ void CBackDialog::OnAddFiles() {
     (path.size() >= kPathCapacity ? tooLong : storable) << path;  // cut, it would name another file
   }
   // Only pictures and GIFs the card's generators decode become its pages.
-  const ChosenPictures chosen = SortChosenPictures(storable);
+  const ContentSize content = AreaContentSize(*area_);
+  const ChosenPictures chosen = SortChosenPictures(storable, QSize(content.width, content.height));
   for (const QString& path : chosen.accepted) {
     area_->Backgrounds.push_back(PictureItem(path));
     const QSignalBlocker blocker(list_);

@@ -32,6 +32,7 @@
 #include "model/common/bounded_text.h"
 #include "model/common/guid_text.h"
 #include "model/common/media_kind.h"
+#include "model/project/content_size.h"
 #include "model/project/project_globals.h"
 #include "model/project/project_records.h"
 #include "model/settings/lang_sections.h"
@@ -312,7 +313,9 @@ void CFilesDialog::OnAdd() {
   }
   // The card shows pictures and GIFs only (a video never reaches it), and only those
   // its generators decode.
-  const ChosenPictures chosen = SortChosenPictures(storable);
+  const AreaRecord* area = CurrentSelection ? CurrentSelection->Area() : nullptr;
+  const ContentSize content = area ? AreaContentSize(*area) : ContentSize{};
+  const ChosenPictures chosen = SortChosenPictures(storable, QSize(content.width, content.height));
   for (const QString& path : chosen.accepted) {
     items_->push_back(NewItem(path));
     AddEntry(items_->back());

@@ -11,10 +11,10 @@
 
 namespace {
 
-std::vector<PictureCheck> CheckAll(const QStringList& paths) {
+std::vector<PictureCheck> CheckAll(const QStringList& paths, QSize area) {
   std::vector<PictureCheck> checks;
   checks.reserve(static_cast<std::size_t>(paths.size()));
-  for (const QString& path : paths) checks.push_back(CheckPictureFile(path));
+  for (const QString& path : paths) checks.push_back(CheckPictureFile(path, area));
   return checks;
 }
 
@@ -28,13 +28,13 @@ bool AnyLarge(const QStringList& paths) {
 
 }  // namespace
 
-ChosenPictures SortChosenPictures(const QStringList& paths) {
+ChosenPictures SortChosenPictures(const QStringList& paths, QSize area) {
   std::vector<PictureCheck> checks;
   if (AnyLarge(paths)) {
     const BusyScreen busy{QString()};
-    if (!RunWhileDispatching([&] { checks = CheckAll(paths); })) checks.clear();
+    if (!RunWhileDispatching([&] { checks = CheckAll(paths, area); })) checks.clear();
   } else {
-    checks = CheckAll(paths);
+    checks = CheckAll(paths, area);
   }
   ChosenPictures sorted;
   for (qsizetype i = 0; i < paths.size(); ++i) {

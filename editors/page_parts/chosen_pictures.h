@@ -3,6 +3,7 @@
 // background page), judged by the picture rule that the card's generators apply, so
 // that a file they would refuse is refused when it is added, with its reason.
 
+#include <QSize>
 #include <QStringList>
 
 struct ChosenPictures {
@@ -11,6 +12,7 @@ struct ChosenPictures {
   QStringList tooLarge;     // past the bounds the generators decode
 };
 
-// Sorts paths by CheckPictureFile. When any file is larger than kLargePictureFileBytes, the
-// checks run off the window thread while the busy window covers the main window.
-ChosenPictures SortChosenPictures(const QStringList& paths);
+// Sorts paths by CheckPictureFile for an area whose content is area large. When any
+// file is larger than kLargePictureFileBytes, the checks run off the window thread
+// while the busy window covers the main window.
+ChosenPictures SortChosenPictures(const QStringList& paths, QSize area);
