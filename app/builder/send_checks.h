@@ -32,7 +32,7 @@ struct SendCheckResult {
   const ProgramRecord* program = nullptr;
   const AreaRecord* area = nullptr;
   QString file;
-  QString words;
+  QString words{};
   const AreaRecord* overlapped = nullptr;
 };
 
