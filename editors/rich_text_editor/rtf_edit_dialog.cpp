@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -39,6 +40,9 @@ constexpr CharFormatIds kFormatIds{1050, 1051, 1157, 1158, 1159, 1177};
 constexpr int kAlignIds[] = {1160, 1161, 1162};  // left, centre, right
 constexpr int kVerticalId = 1163;
 constexpr int kBackId = 1178;
+// IDD_RTFEDIT_DIALOG: the page's file could not be read; and the style of that notice.
+constexpr int kUnreadFileText = 1034;
+constexpr int kStyleInformation = 0x40;
 constexpr int kSpacingId = 1004;
 constexpr int kSpacingSpinId = 1176;
 constexpr int kNameId = 1005;
@@ -267,8 +271,15 @@ void CRtfEditDialog::CreateTextEdit(QWidget& body, int width) {
 void CRtfEditDialog::Open() {
   SetBackground(kBlack);
   loading_ = true;
-  // A missing file leaves the page empty.
-  if (edit_->LoadRtfFile(rtfPath_) == 1) TellLoadBounds(edit_->Content(), hooks_.ask);
+  // A missing file leaves the page empty; one that cannot be read (too large, not
+  // readable) is kept as it is while the text stays empty.
+  if (edit_->LoadRtfFile(rtfPath_) == 1) {
+    TellLoadBounds(edit_->Content(), hooks_.ask);
+  } else if (QFileInfo::exists(rtfPath_)) {
+    keepUnreadFile_ = true;
+    static_cast<void>(hooks_.ask(ReadLangText(lang_section::IDD_RTFEDIT_DIALOG, kUnreadFileText),
+                                 kStyleInformation));
+  }
   loading_ = false;
   ShowParagraph(edit_->GetParaFormat());
   formats_->ShowFormat(kDefaultFormat);
@@ -331,6 +342,7 @@ void CRtfEditDialog::Rerender() { SendMessage(owner_, UM_RERENDER_ITEM, 0, 0); }
 
 void CRtfEditDialog::OnTextChanged() {
   if (loading_) return;
+  keepUnreadFile_ = false;
   static_cast<void>(SaveTo(rtfPath_));
   Rerender();
 }

@@ -116,6 +116,9 @@ class CRtfEditDialog : public QDialog, public MessageWindow {
   HWND owner_;
   RtfEditHooks hooks_;
   bool loading_ = false;
+  // The page's file exists but could not be read: it is not written over until the
+  // text is changed.
+  bool keepUnreadFile_ = false;
   RtfFileSaver saver_;
   KvMenu menu_;
   QMenuBar* menuBar_ = nullptr;

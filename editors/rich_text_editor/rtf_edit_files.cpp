@@ -71,7 +71,7 @@ void CRtfEditDialog::OnSaveAs() {
 }
 
 void CRtfEditDialog::done(int result) {
-  if (edit_->SaveRtfFile(rtfPath_) != 1 &&
+  if (!keepUnreadFile_ && edit_->SaveRtfFile(rtfPath_) != 1 &&
       hooks_.ask(ReadLangText(lang_section::IDD_RTFEDIT_DIALOG, kCloseUnsavedText), kStyleAsk) !=
           kIdOk) {
     return;  // Cancel: the editor stays open with its text

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -404,6 +405,17 @@ TEST_F(RtfEditTest, OpeningCutsWhatAPageCannotKeepWithANotice) {
     EXPECT_LE(Edit().document()->blockCount(), kMaxRichParagraphs);
     EXPECT_LT(Edit().document()->documentLayout()->documentSize().height(), kMaxRichTextHeight);
   }
+  // A file past what is read at all opens empty with its notice, and is kept on close.
+  {
+    QFile large(path);
+    ASSERT_TRUE(large.open(QIODevice::WriteOnly) && large.resize(kMaxTextFileBytes + 1));
+  }
+  asked.clear();
+  OpenEditor(256).show();
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].text, ReadLangText(u"IDD_RTFEDIT_DIALOG"_s, 1034));
+  dialog->close();
+  EXPECT_EQ(QFileInfo(path).size(), kMaxTextFileBytes + 1);
 }
 
 TEST(PlainTextTest, MarksAndCodePages) {
