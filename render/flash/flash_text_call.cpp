@@ -138,8 +138,11 @@ QFont FlashWordFont(const FlashWordStyle& style) {
 
 WrappedFlashText WrapFlashText(const QString& text, const QFont& font, int areaWidth) {
   // The edit box ends its lines with "\n", pasted text may bring "\r\n" or "\r": all
-  // are removed, the area's width alone makes the lines.
-  const QStringList characters = Characters(QString(text).remove(u'\r').remove(u'\n'));
+  // are removed, the area's width alone makes the lines. The template splits its call
+  // at "`" and the lines at "^": typed ones become their look-alikes, so that they
+  // neither shift the call's fields nor make lines the recorder does not count.
+  const QStringList characters = Characters(
+      QString(text).remove(u'\r').remove(u'\n').replace(u'^', u'\u02C6').replace(u'`', u'\u02CB'));
   WrappedFlashText wrapped;
   qsizetype start = 0;  // the first character of the current line
   qsizetype length = 1;

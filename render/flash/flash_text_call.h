@@ -29,7 +29,8 @@ struct WrappedFlashText {
   int lines = 0;  // the lines the template shows, one FlashCall each
 };
 
-// Wraps text (its line breaks, "\n", "\r\n" or "\r", removed) for an area areaWidth pixels wide: a
+// Wraps text (its line breaks, "\n", "\r\n" or "\r", removed, and a typed "^" or "`"
+// turned into its look-alike U+02C6 or U+02CB) for an area areaWidth pixels wide: a
 // run of characters ends its line once the area is narrower than the run's width plus 2 pixels a
 // character; the run's last character then begins the next line, unless it is the run's only one,
 // which keeps its line to itself. An empty result is " ". Where right-to-left letters are, each

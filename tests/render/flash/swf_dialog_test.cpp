@@ -38,6 +38,8 @@ TEST(FlashWordTextTest, WrapsRunsToTheAreaWidth) {
       {u"AB\r\nCD\nE\r"_s, 1000, u"ABCDE"_s, 1},
       {u""_s, 1000, u" "_s, 1},
       {u"\r\n\n"_s, 1000, u" "_s, 1},
+      // The template's separators typed in the words are shown, not obeyed.
+      {u"A^B`C"_s, 1000, u"A\u02C6B\u02CBC"_s, 1},
       // A typed, a pasted and an old-style line break give the lines of none.
       {u"ABCDE"_s, twoLetters, u"AB^CD^E"_s, 3},
       {u"AB\nCDE"_s, twoLetters, u"AB^CD^E"_s, 3},
