@@ -6,7 +6,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QAbstractTextDocumentLayout>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -57,8 +59,17 @@ QByteArray MakeDocument(int characters, bool paragraphs) {
   return WriteRtf(document);
 }
 
+// The folder of the documents and frame files: in memory where the system has one
+// (/dev/shm), since Qt's side writes no file and the sync of a frame file on a disk
+// would be measured instead of the renderer.
+QString FolderTemplate() {
+  const QString memory = QStringLiteral("/dev/shm");
+  return (QFileInfo(memory).isWritable() ? memory : QDir::tempPath()) +
+         QStringLiteral("/rtf_render_bench-XXXXXX");
+}
+
 struct Files {
-  QTemporaryDir folder;
+  QTemporaryDir folder{FolderTemplate()};
   QString pages;
   QString line;
   Files() {
