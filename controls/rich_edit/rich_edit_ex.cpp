@@ -1,6 +1,7 @@
 #include "controls/rich_edit/rich_edit_ex.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QKeyEvent>
 #include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCursor>
@@ -117,7 +118,22 @@ RichCharFormat CRichEditEx::GetSelectionCharFormat() const {
   return FromTextCharFormat(currentCharFormat(), content_.CharFormatAt(start));
 }
 
+// Whether the text stays within the height bound with the selection in format: the
+// selection laid out again in it, the rest as it stands.
+bool CRichEditEx::FitsWithSelectionFormat(const RichCharFormat& format, unsigned mask) {
+  const auto [start, end] = GetSel();
+  RichParagraphs selected = ParagraphsOf(content_, start, end);
+  for (RichParagraph& paragraph : selected) {
+    for (RichRun& run : paragraph.runs) MergeCharFormat(run.format, format, mask);
+    MergeCharFormat(paragraph.mark, format, mask);
+  }
+  FollowUnsizedView();
+  const auto room = kMaxRichTextHeight - static_cast<std::int64_t>(HeightWithoutSelection());
+  return !BoundHeight(selected, content_.FormattingWidth(), content_.Measure(), room);
+}
+
 void CRichEditEx::SetSelectionCharFormat(const RichCharFormat& format, unsigned mask) {
+  if (!FitsWithSelectionFormat(format, mask)) return TellCut();
   const auto [start, end] = GetSel();
   if (start == end) {  // also the format of what is typed next
     RichCharFormat typed = GetSelectionCharFormat();
@@ -201,6 +217,17 @@ bool CRichEditEx::BoundInserted(RichParagraphs& paragraphs) {
   return BoundHeight(paragraphs, content_.FormattingWidth(), content_.Measure(), heightRoom) || cut;
 }
 
+void CRichEditEx::keyPressEvent(QKeyEvent* event) {
+  const bool typed = !event->text().isEmpty() && !event->text().front().isNull() &&
+                     (event->text().front().isPrint() || event->key() == Qt::Key_Return ||
+                      event->key() == Qt::Key_Enter);
+  if (typed && document()->documentLayout()->documentSize().height() > kMaxRichTextHeight) {
+    event->accept();
+    return TellCut();
+  }
+  QTextEdit::keyPressEvent(event);
+}
+
 void CRichEditEx::insertFromMimeData(const QMimeData* source) {
   const QString fragmentType = QString::fromLatin1(kFragmentMimeType);
   const bool fragment = source->hasFormat(fragmentType);
@@ -230,5 +257,5 @@ void CRichEditEx::insertFromMimeData(const QMimeData* source) {
   cursor.endEditBlock();
   setTextCursor(cursor);
   ensureCursorVisible();
-  if (cut && textCut) textCut();
+  if (cut) TellCut();
 }

@@ -30,8 +30,9 @@ class CRichEditEx : public QTextEdit {
   ~CRichEditEx() override;
 
   RichText& Content() { return content_; }
-  // Called after a paste or drop that left text out: past the bounds of
-  // text_bounds.h no page keeps it. May be empty.
+  // Called after a paste or drop that left text out, a format change that was not made
+  // and typing that was refused: past the bounds of text_bounds.h no page keeps it
+  // (and Qt's layout, past twice the height bound, never ends). May be empty.
   std::function<void()> textCut;
 
   // Replaces the content with the file's. 1, or 0 with the content unchanged when
@@ -54,6 +55,7 @@ class CRichEditEx : public QTextEdit {
   QString GetSelText() const;
   // The format of the selection's first character, or where text would be typed.
   RichCharFormat GetSelectionCharFormat() const;
+  // A change that would make the text taller than the height bound is not made.
   void SetSelectionCharFormat(const RichCharFormat& format, unsigned mask);
   // The format of the paragraph where the selection starts; the set applies to
   // every paragraph the selection touches.
@@ -76,6 +78,8 @@ class CRichEditEx : public QTextEdit {
   QMimeData* createMimeDataFromSelection() const override;
   bool canInsertFromMimeData(const QMimeData* source) const override;
   void insertFromMimeData(const QMimeData* source) override;
+  // Text typed while the text is taller than the height bound is refused.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   // Without a formatting rectangle lines break at the view's width, also in a view not
@@ -83,6 +87,10 @@ class CRichEditEx : public QTextEdit {
   void FollowUnsizedView();
   qreal HeightWithoutSelection() const;
   bool BoundInserted(RichParagraphs& paragraphs);
+  bool FitsWithSelectionFormat(const RichCharFormat& format, unsigned mask);
+  void TellCut() {
+    if (textCut) textCut();
+  }
 
   RichText content_;
   QRect rect_;

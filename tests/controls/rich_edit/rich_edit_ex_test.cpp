@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QMimeData>
+#include <QTest>
 
 #include <algorithm>
 
@@ -205,6 +206,23 @@ TEST(RichEditEx, PasteKeepsOwnFragmentsAndTakesOtherTextPlain) {
   EXPECT_GT(height, kMaxRichTextHeight / 2);
   EXPECT_LT(height, 8'388'607);
   EXPECT_EQ(cuts, 4);
+
+  // Typed lines stop once the text passes the bound; the page's paragraphs turned to
+  // 1638 points would pass it, and keep their size.
+  tall.moveCursor(QTextCursor::End);
+  for (int line = 0; line < 3; ++line) QTest::keyClick(&tall, Qt::Key_Return);
+  EXPECT_GE(cuts, 6);  // at most one line more
+  EXPECT_LT(tall.document()->documentLayout()->documentSize().height(), 8'388'607);
+  const int before = cuts;
+  const int twips = target.GetSelectionCharFormat().twips;
+  target.SetSel(0, -1);
+  target.SetSelectionCharFormat(largest, kCharSize);
+  EXPECT_EQ(cuts, before + 1);
+  EXPECT_EQ(target.Content().CharFormatAt(0).twips, twips);
+  target.SetSel(0, 100);
+  target.SetSelectionCharFormat(largest, kCharSize);
+  EXPECT_EQ(target.Content().CharFormatAt(0).twips, kMaxFontTwips);
+  EXPECT_EQ(cuts, before + 1);
 }
 
 }  // namespace
