@@ -35,9 +35,8 @@ RichParagraphs ParagraphsOf(const RichText& content, int start, int end) {
   return paragraphs;
 }
 
-// Inserts paragraphs at the cursor as the Windows control pasted them: each pasted
-// mark ends a paragraph in the pasted paragraph's format, and the text after the
-// cursor keeps the paragraph it was in.
+// Inserts paragraphs at the cursor: each pasted mark ends a paragraph in the pasted
+// paragraph's format, and the text after the cursor keeps the paragraph it was in.
 void InsertParagraphs(QTextCursor& cursor, const RichParagraphs& paragraphs, int pictureWidth) {
   const QTextBlockFormat tail = cursor.blockFormat();
   const QTextCharFormat tailMark = cursor.blockCharFormat();

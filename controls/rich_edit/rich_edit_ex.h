@@ -1,7 +1,7 @@
 #pragma once
 // The program's rich-edit control: a QTextEdit that shows and edits the document of
 // its RichText, loads and saves it as RTF files, and answers the queries of the
-// renderers and editors in the Windows control's terms (positions in UTF-16 units,
+// renderers and editors in the page files' terms (positions in UTF-16 units,
 // "\r" for a paragraph mark, lines as the formatting width breaks them). The
 // selection is the widget's own.
 //

@@ -73,7 +73,7 @@ void MergeCharFormat(RichCharFormat& target, const RichCharFormat& source, unsig
 
 enum class RichAlign { kLeft, kCenter, kRight, kJustify };
 
-// Line-spacing rules as the Windows control numbered them; the renderer spaces only
+// Line-spacing rules, numbered as the page files store them; the renderer spaces only
 // by kSpacingTwentieths, where lineSpacing 20 is single and 40 double spacing.
 enum RichLineSpacingRule : int {
   kSpacingSingle = 0,

@@ -1,5 +1,5 @@
-// The rich-edit control as the renderers and editors use it: a file of the Windows
-// control loaded, shown and walked; a new page made and saved; failures.
+// The rich-edit control as the renderers and editors use it: a page file as projects
+// hold it loaded, shown and walked; a new page made and saved; failures.
 #include <gtest/gtest.h>
 
 #include <QAbstractTextDocumentLayout>

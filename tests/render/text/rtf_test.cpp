@@ -1,4 +1,4 @@
-// The RTF reader on files in the Windows control's style, the writer through the
+// The RTF reader on page files as projects hold them, the writer through the
 // reader, and input that is damaged or hostile.
 #include <gtest/gtest.h>
 
