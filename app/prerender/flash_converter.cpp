@@ -97,15 +97,8 @@ void CFlashConverter::StartRecorders() {
   if (flashItems.empty() && backgrounds.empty()) return;
   // A player takes seconds to start; the window thread dispatches meanwhile.
   if (!busy_) busy_.emplace(ReadLangTextOrFixed(lang_section::PUBLIC, kConvertingText));
-  starting_ = static_cast<int>(flashItems.size() + backgrounds.size());
-  for (const auto& entry : flashItems) {
-    StartText(entry);
-    --starting_;
-  }
-  for (const auto& entry : backgrounds) {
-    StartBackground(entry);
-    --starting_;
-  }
+  for (const auto& entry : flashItems) StartText(entry);
+  for (const auto& entry : backgrounds) StartBackground(entry);
 }
 
 void CFlashConverter::StartText(const Collected<FlashWordItem>& entry) {
@@ -185,11 +178,9 @@ std::optional<CFlashConverter::Failure> CFlashConverter::FirstFailure() const {
 }
 
 int CFlashConverter::WaitUntilDone() {
-  // The wait may be asked from a nested wait (a player's start dispatches messages);
-  // it ends once nothing is being started and no recorder runs.
   static_cast<void>(WaitDispatchingUntil([&] {
     CollectFinished();
-    return running_ == 0 && starting_ == 0;
+    return running_ == 0;
   }));
   busy_.reset();
   return 1;

@@ -104,8 +104,7 @@ class CFlashConverter {
   std::vector<Started<FlashWordItem, CSwfDialog>> textRecorders_;
   std::vector<Started<BackgroundItem, CBackSwfImage>> backgroundRecorders_;
   int running_ = 0;
-  int starting_ = 0;         // recorders being started (their starts dispatch messages)
-  bool collecting_ = false;  // CollectFinished is under way
+  bool collecting_ = false;  // CollectFinished is under way and is not entered again
 
   QSet<QString> names_;  // frame files collected, so none is recorded twice
   std::vector<Failure> failures_;
