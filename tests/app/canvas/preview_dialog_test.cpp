@@ -16,6 +16,7 @@
 #include "controls/shell/program_messages.h"
 #include "controls/shell/project_page_ids.h"
 #include "controls/shell/window_globals.h"
+#include "model/project/screen_limits.h"
 #include "model/settings/lang_text.h"
 #include "render/canvas/edit_canvas.h"
 #include "render/player/content_budget.h"
@@ -321,17 +322,21 @@ TEST_F(PreviewDialogTest, EditViewAtZoomsOneFourAndEight) {
 TEST_F(PreviewDialogTest, AreasPastTheContentBudgetAreRefusedByNameOnceAnEditOrPlay) {
   // The largest screen the size rule takes, with twelve full-screen digital clocks: as
   // many as their pictures fit in the budget play, the others are refused by name.
-  screen_->LedWidth = 65535, screen_->LedHeight = 1365;
-  canvas_->SetCanvasSize(65535, 1365, 1.0f);
+  constexpr int kWidth = kMaxScreenSide;
+  constexpr int kHeight = 1365;  // the most rows the size rule takes at that width
+  ASSERT_TRUE(IsDrivableScreenSize(kWidth, kHeight));
+  ASSERT_FALSE(IsDrivableScreenSize(kWidth, kHeight + 1));
+  screen_->LedWidth = kWidth, screen_->LedHeight = kHeight;
+  canvas_->SetCanvasSize(kWidth, kHeight, 1.0f);
   ProgramSendItem item{program_, {}};
   QStringList names;
   for (int i = 1; i <= 12; ++i) {
-    AreaRecord& clock = Area(kDigitalClockArea, 0, 0, 65535, 1365);
+    AreaRecord& clock = Area(kDigitalClockArea, 0, 0, kWidth, kHeight);
     names << QStringLiteral("Clock %1").arg(i);
     ASSERT_TRUE(CopyBoundedText(clock.AreaName, names.back()));
     item.Areas.push_back(&clock);
   }
-  const std::int64_t pictureBytes = std::int64_t{65535} * 1365 * 4;
+  const std::int64_t pictureBytes = std::int64_t{kWidth} * kHeight * 4;
   const auto fit = static_cast<int>(kPreviewContentBudget / pictureBytes);
   ASSERT_GT(fit, 0);
   const QString refused = FormatLangText(ReadLangText(QStringLiteral("PUBLIC"), 1013),
