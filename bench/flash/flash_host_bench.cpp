@@ -39,6 +39,8 @@ constexpr double kGoalLimit = 1.5;
 constexpr char kStallGoalName[] = "window_stall_while_recording_vs_100ms";
 constexpr double kStallLimitMs = 100;
 constexpr int kFlashItems = 5;
+// How long five recordings may take before the run counts as failed.
+constexpr int kRecordingsWaitMs = 120 * 1000;
 const QColor kSquare(255, 200, 0);
 
 QString MoviePath() {
@@ -195,7 +197,8 @@ void BM_RecordFiveFlashItems(benchmark::State& state) {
       return std::all_of(recorders.begin(), recorders.end(),
                          [](const auto& recorder) { return recorder->IsDone(); });
     };
-    if (!WaitFor(allDone, 120000)) return state.SkipWithError("the recordings did not end");
+    if (!WaitFor(allDone, kRecordingsWaitMs))
+      return state.SkipWithError("the recordings did not end");
     for (const auto& recorder : recorders) {
       if (recorder->RecordFailed()) return state.SkipWithError("a recording failed");
     }
