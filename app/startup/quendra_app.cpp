@@ -4,9 +4,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QLockFile>
 #include <QMessageBox>
-#include <QProcess>
 
 #include <cstdio>
 
@@ -23,6 +21,8 @@
 #include "model/settings/lang_text.h"
 #include "model/settings/settings_file.h"
 #include "platform/blocking_call.h"
+#include "platform/detached_start.h"
+#include "platform/instance_lock.h"
 #include "platform/runtime_folder.h"
 #include "platform/window_channel.h"
 #include "render/common/random_source.h"
@@ -56,7 +56,7 @@ StartupHooks WithDefaults(StartupHooks hooks) {
   if (!hooks.launch) {
     // Like the shell's start: nothing is reported when the program does not start.
     hooks.launch = [](const QString& program) {
-      static_cast<void>(QProcess::startDetached(program, {}, GetAppDir()));
+      static_cast<void>(StartDetachedProgram(program, {}, GetAppDir()));
     };
   }
   if (!hooks.runMainWindow) {
@@ -108,9 +108,8 @@ bool CQuendraApp::InitInstance() {
     hooks_.showBox(NoticeText(kNoRunFolderText), NoticeText(kNoticeCaptionText));
     return false;
   }
-  QLockFile lock(lockPath);
-  lock.setStaleLockTime(0);  // stale only when its process has ended
-  if (!lock.tryLock(0)) {
+  InstanceLock lock(lockPath);
+  if (!lock.TryLock()) {
     hooks_.showBox(NoticeText(kAlreadyRunningText), NoticeText(kNoticeCaptionText));
     return false;
   }

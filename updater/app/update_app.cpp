@@ -1,10 +1,10 @@
 #include "updater/app/update_app.h"
 
 #include <QApplication>
-#include <QLockFile>
 
 #include <cstdio>
 
+#include "platform/instance_lock.h"
 #include "platform/runtime_folder.h"
 #include "updater/app/update_dlg.h"
 #include "updater/app/update_texts.h"
@@ -27,9 +27,8 @@ int CUpdateApp::InitInstance() {
     std::fputs("update: no private runtime folder\n", stderr);
     return 1;
   }
-  QLockFile lock(lockPath);
-  lock.setStaleLockTime(0);  // stale only when its process has ended
-  if (!lock.tryLock(0)) return 0;
+  InstanceLock lock(lockPath);
+  if (!lock.TryLock()) return 0;
   // Hiding the last window (the notice's end, the tray) never ends the updater.
   QApplication::setQuitOnLastWindowClosed(false);
   SelectUpdaterLanguage();

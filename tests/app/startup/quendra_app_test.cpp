@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QLockFile>
 #include <QProcess>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -15,6 +14,7 @@
 
 #include "app/startup/quendra_app.h"
 #include "model/common/app_paths.h"
+#include "platform/instance_lock.h"
 #include "platform/window_channel.h"
 #include "tests/app/app_fixture.h"
 #include "tests/support/eventually.h"
@@ -65,8 +65,8 @@ struct FakeUpdater {
 
 TEST_F(AppTest, SecondStartShowsTheBoxAndAStaleLockDoesNot) {
   {
-    QLockFile held(InstanceLockPath());
-    ASSERT_TRUE(held.tryLock(0));
+    InstanceLock held(InstanceLockPath());
+    ASSERT_TRUE(held.TryLock());
     // In the stored language (English here), in Chinese by the stored choice, and in
     // Chinese when no language file can be read.
     const auto secondStart = [] {
@@ -83,7 +83,7 @@ TEST_F(AppTest, SecondStartShowsTheBoxAndAStaleLockDoesNot) {
     WriteFile(GetAppDir() + QStringLiteral("setting.cfg"), "[CONFIG]\nLanguage=2\n");
     EXPECT_EQ(secondStart(), QStringList{QStringLiteral("提示:该程序已经运行了!")});
   }
-  // A lock left by a process that has ended.
+  // A lock file left by a process that has ended.
   WriteFile(InstanceLockPath(), "999999\nQuendra\n" + QSysInfo::machineHostName().toUtf8() + "\n");
   // A plain file where a folder should be is no reason to stop.
   WriteFile(AppFolderPath(AppFolder::Temp).chopped(1), "not a folder");

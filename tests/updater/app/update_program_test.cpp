@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,6 +15,7 @@
 #include <list>
 
 #include "model/common/app_dir.h"
+#include "platform/instance_lock.h"
 #include "platform/window_channel.h"
 #include "tests/support/eventually.h"
 #include "tests/support/tree_paths.h"
@@ -63,9 +63,7 @@ TEST_F(UpdateProgramTest, SecondStartEndsAtOnceAndAQuitOnTheSocketEndsTheFirst) 
   ASSERT_TRUE(first.waitForFinished(1000));
   EXPECT_EQ(first.exitCode(), 0);
   EXPECT_FALSE(WindowClassExists(kUpdaterWindowClass));
-  QLockFile lock(UpdaterLockPath());
-  EXPECT_TRUE(lock.tryLock(0));
-  lock.unlock();
+  EXPECT_TRUE(InstanceLock(UpdaterLockPath()).TryLock());
 
   // A window class it cannot serve, its place taken by a folder, ends a start with 1.
   ASSERT_TRUE(QDir().mkpath(WindowClassPath(kUpdaterWindowClass) + QStringLiteral("/taken")));
