@@ -7,6 +7,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <utility>
+
 #include "app/language/language_switch.h"
 #include "app/language/language_texts.h"
 #include "app/tree/main_dialog.h"
@@ -195,9 +197,11 @@ void CMainDialog::resizeEvent(QResizeEvent* event) {
   tree.setBottom(bottom - 5);
   tree_->setGeometry(tree);
   tabControl_->resize(kPagesWidth, std::max(60, bottom - kTabControlTop));
+  // Pages not made yet take the tab control's size when they are made.
   const QRect inner = tabControl_->rect().adjusted(2, 30, -4, -2);
-  Page(PageSlot::Border).setGeometry(inner);
-  Page(PageSlot::Background).setGeometry(inner);
+  for (const PageSlot slot : {PageSlot::Border, PageSlot::Background}) {
+    if (QWidget* page = pages_[static_cast<std::size_t>(slot)].widget) page->setGeometry(inner);
+  }
 }
 
 void CMainDialog::ApplyLanguage() {
@@ -275,6 +279,14 @@ void CMainDialog::LoadPage(PageSlot slot) {
 
 void CMainDialog::OnTabSelChange(int tab) {
   if (tab < 0) return;
-  Page(PageSlot::Border).setVisible(tab == 0);
-  Page(PageSlot::Background).setVisible(tab == 1);
+  // The tab shown is made when first chosen; the other is hidden when it exists.
+  for (const auto& [slot, shown] :
+       {std::pair{PageSlot::Border, tab == 0}, std::pair{PageSlot::Background, tab == 1}}) {
+    QWidget* page = pages_[static_cast<std::size_t>(slot)].widget;
+    if (shown) {
+      Page(slot).show();
+    } else if (page != nullptr) {
+      page->hide();
+    }
+  }
 }
