@@ -119,7 +119,12 @@ CMainDialog::PageWindow MakePage(int slot, QWidget* parent) {
   return {};
 }
 
-QIcon ArtIcon(PageArt art) { return QIcon(QPixmap::fromImage(PaintPageArt(art, 24))); }
+// The tab's picture, painted once: the tabs are made again at every change of selection.
+const QIcon& TabIcon(PageArt art) {
+  static const QIcon border(QPixmap::fromImage(PaintPageArt(PageArt::BorderTab, 24)));
+  static const QIcon background(QPixmap::fromImage(PaintPageArt(PageArt::BackgroundTab, 24)));
+  return art == PageArt::BorderTab ? border : background;
+}
 
 }  // namespace
 
@@ -144,7 +149,7 @@ void CMainDialog::CreateAddAreaStrip() {
   for (int kind = 1; kind <= 7; ++kind) {
     auto* button = new QToolButton(this);
     SetControlId(button, kAddAreaButtonIds[kind - 1]);
-    button->setIcon(QIcon(QPixmap::fromImage(PaintTreeImage(kind + 1))));
+    button->setIcon(TreeIcon(kind + 1));
     button->setIconSize(QSize(24, 24));
     button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     const int top = kStripTop + (kind - 1) * (kAddAreaButtonSize.height() + kAddAreaButtonGap);
@@ -254,10 +259,10 @@ void CMainDialog::ShowPages(std::initializer_list<PageSlot> shown, int tabCount)
   if (tabCount == 0) return;
   const bool blocked = tabBar_->blockSignals(true);
   while (tabBar_->count() > 0) tabBar_->removeTab(0);
-  tabBar_->addTab(ArtIcon(PageArt::BorderTab),
+  tabBar_->addTab(TabIcon(PageArt::BorderTab),
                   ReadLangText(lang_section::IDD_MAIN_DIALOG, kBorderTabText));
   if (tabCount > 1) {
-    tabBar_->addTab(ArtIcon(PageArt::BackgroundTab),
+    tabBar_->addTab(TabIcon(PageArt::BackgroundTab),
                     ReadLangText(lang_section::IDD_MAIN_DIALOG, kBackgroundTabText));
   }
   tabBar_->setCurrentIndex(0);

@@ -1,27 +1,9 @@
 #include "app/tree/project_tree_items.h"
 
-#include <QIcon>
-#include <QPixmap>
-
-#include <array>
-
 #include "app/tree/tree_art.h"
 #include "model/common/bounded_text.h"
 
 namespace {
-
-const QIcon& TreeIcon(int image) {
-  static const std::array<QIcon, kTreeImageCount> icons = [] {
-    std::array<QIcon, kTreeImageCount> made;
-    for (int i = 0; i < kTreeImageCount; ++i) {
-      made[static_cast<std::size_t>(i)] = QIcon(QPixmap::fromImage(PaintTreeImage(i)));
-    }
-    return made;
-  }();
-  static const QIcon none;
-  if (image < 0 || image >= kTreeImageCount) return none;
-  return icons[static_cast<std::size_t>(image)];
-}
 
 ProjectTreeItem* NewItem(TreeItemRef ref) {
   auto* item = new ProjectTreeItem(ref);

@@ -1,6 +1,9 @@
 #include "app/tree/tree_art.h"
 
 #include <QPainter>
+#include <QPixmap>
+
+#include <array>
 
 #include "controls/shell/art_painter.h"
 
@@ -170,6 +173,15 @@ QImage PaintTreeImage(int image, int size) {
       DrawAreaKind(p, image - 1);
     }
   });
+}
+
+const QIcon& TreeIcon(int image) {
+  static std::array<QIcon, kTreeImageCount> icons;
+  static const QIcon none;
+  if (image < 0 || image >= kTreeImageCount) return none;
+  QIcon& icon = icons[static_cast<std::size_t>(image)];
+  if (icon.isNull()) icon = QIcon(QPixmap::fromImage(PaintTreeImage(image)));
+  return icon;
 }
 
 QImage PaintPageArt(PageArt art, int size, bool onWhite) {

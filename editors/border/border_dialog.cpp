@@ -27,8 +27,6 @@ constexpr int kStyleCounts[2] = {kSingleColorStrips, kMultiColorStrips};
 // The warning's style: the exclamation icon, OK alone.
 constexpr int kWarningStyle = 48;
 constexpr int kFitText = 1013;  // the border does not fit its area or screen
-// Any colour type above two colours draws the pictures in full colour.
-constexpr int kFullColor = 2;
 
 // Texts of the check, the radios and the labels: control id and text number.
 constexpr int kControlTexts[][2] = {
@@ -89,7 +87,7 @@ void CBorderDialog::CreateControls() {
   connect(dazzle_, &QRadioButton::clicked, this, [this] { OnFamily(1); });
   connect(effect_, &QComboBox::activated, this, [this](int index) { OnEffect(index); });
   connect(speed_, &QComboBox::activated, this, [this](int index) { OnSpeed(index); });
-  FillStyles(kFullColor);
+  // The style pictures are drawn by the first load, in the selected screen's colours.
 }
 
 LRESULT CBorderDialog::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
