@@ -1,6 +1,5 @@
 #include "app/main_window/start_dialog.h"
 
-#include <QPainter>
 #include <QScreen>
 
 #include "model/painting/painting_helpers.h"
@@ -26,13 +25,9 @@ int CStartDialog::DoModal() {
 }
 
 bool CStartDialog::OnInitDialog() {
-  // 1-2. A 32-bit picture of the client size with the start picture drawn into it.
-  image_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
-  image_.fill(Qt::transparent);
-  QPainter painter(&image_);
-  const bool drawn = DrawPngResource(painter);
-  painter.end();
-  if (!drawn) return false;
+  // 1-2. A 32-bit picture of the client size holding the start picture.
+  image_ = StartPicture();
+  if (image_.isNull()) return false;
   // 3. Topmost and frameless from the constructor; centred on the screen.
   if (const QScreen* screen = this->screen()) move(screen->geometry().center() - rect().center());
   // 4-5. Shown whole, and the hold before the fade.

@@ -55,17 +55,20 @@ QImage ReadPngPicture(const QString& path) {
   return reader.read();
 }
 
-bool DrawPngResource(QPainter& painter) {
-  const QImage picture = ReadPngPicture(QString::fromLatin1(kStartPicturePath));
-  if (picture.isNull()) return false;
-  painter.drawImage(QPoint(0, 0), picture);
-  return true;
+QImage StartPicture() {
+  QImage picture = ReadPngPicture(QString::fromLatin1(kStartPicturePath));
+  if (picture.isNull()) return {};
+  picture.convertTo(QImage::Format_ARGB32_Premultiplied);
+  // What a copy takes from outside the picture is transparent.
+  if (picture.size() != kStartPictureSize) picture = picture.copy(QRect({0, 0}, kStartPictureSize));
+  return picture;
 }
 
 bool ApplyLayeredAlpha(QWidget* window, const QImage& source, int alpha) {
   const QSize client = window->size();
   QPalette palette = window->palette();
-  palette.setBrush(QPalette::Window, QBrush(source.copy(QRect(QPoint(0, 0), client))));
+  const QImage shown = source.size() == client ? source : source.copy(QRect(QPoint(0, 0), client));
+  palette.setBrush(QPalette::Window, QBrush(shown));
   window->setAttribute(Qt::WA_TranslucentBackground, source.hasAlphaChannel());
   // Translucency turns the background off; here the background is the picture.
   window->setAttribute(Qt::WA_NoSystemBackground, false);

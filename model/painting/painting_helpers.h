@@ -24,9 +24,10 @@ constexpr QSize kStartPictureSize{620, 420};
 // read as a PNG.
 QImage ReadPngPicture(const QString& path);
 
-// Draws the start-window picture at (0, 0) in its own size. False when the picture
-// resource is missing or cannot be loaded.
-[[nodiscard]] bool DrawPngResource(QPainter& painter);
+// The start-window picture as a 32-bit premultiplied picture of kStartPictureSize,
+// transparent where the resource does not cover it. Null when the resource is missing
+// or cannot be loaded.
+QImage StartPicture();
 
 // Shows the source picture as the window's content, blended with the constant alpha
 // (0-255) and the picture's own per-pixel alpha. Needs a compositing window manager
