@@ -1,13 +1,14 @@
 #include "platform/window_channel.h"
 
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QTimer>
 #include <QVariant>
+
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
 
+#include "platform/local_socket.h"
 #include "platform/message_window.h"
 #include "platform/runtime_folder.h"
 
@@ -55,60 +56,55 @@ QString WindowClassPath(const QString& windowClass) {
 }
 
 bool WindowClassExists(const QString& windowClass) {
-  QLocalSocket socket;
-  socket.connectToServer(WindowClassPath(windowClass));
-  const bool connected = socket.waitForConnected(kWindowPostTimeoutMs);
-  socket.abort();
-  return connected;
+  const int fd = ConnectLocal(WindowClassPath(windowClass), kWindowPostTimeoutMs);
+  if (fd < 0) return false;
+  static_cast<void>(::close(fd));
+  return true;
 }
 
 bool PostToWindowClass(const QString& windowClass, UINT msg, std::int32_t wParam,
                        std::int32_t lParam) {
-  QLocalSocket socket;
-  socket.connectToServer(WindowClassPath(windowClass));
-  if (!socket.waitForConnected(kWindowPostTimeoutMs)) return false;
+  const int fd = ConnectLocal(WindowClassPath(windowClass), kWindowPostTimeoutMs);
+  if (fd < 0) return false;
+  LocalStream stream(fd);
   const std::array<char, kWindowFrameSize> frame = EncodeWindowFrame({msg, wParam, lParam});
-  const bool written = socket.write(frame.data(), frame.size()) == kWindowFrameSize &&
-                       socket.waitForBytesWritten(kWindowPostTimeoutMs);
-  socket.disconnectFromServer();
-  return written;
+  return stream.Write(QByteArray(frame.data(), kWindowFrameSize)) &&
+         stream.WaitForBytesWritten(kWindowPostTimeoutMs);
 }
 
 WindowChannel::WindowChannel(const QString& windowClass, HWND window, std::vector<UINT> accepted)
-    : server_(new QLocalServer(this)), window_(window), accepted_(std::move(accepted)) {
-  server_->setSocketOptions(QLocalServer::UserAccessOption);
+    : server_(new LocalServer(this)), window_(window), accepted_(std::move(accepted)) {
   const QString path = WindowClassPath(windowClass);
   // A socket file left by a program that ended without removing it answers no one.
-  if (!WindowClassExists(windowClass)) QLocalServer::removeServer(path);
-  if (server_->listen(path)) {
-    connect(server_, &QLocalServer::newConnection, this, &WindowChannel::Accept);
+  if (!WindowClassExists(windowClass)) LocalServer::RemoveSocketFile(path);
+  if (server_->Listen(path)) {
+    connect(server_, &LocalServer::NewConnection, this, &WindowChannel::Accept);
   }
 }
 
-WindowChannel::~WindowChannel() { server_->close(); }
+WindowChannel::~WindowChannel() = default;
 
-bool WindowChannel::IsListening() const { return server_->isListening(); }
+bool WindowChannel::IsListening() const { return server_->IsListening(); }
 
 void WindowChannel::Accept() {
-  while (QLocalSocket* socket = server_->nextPendingConnection()) {
+  while (LocalStream* socket = server_->NextPendingConnection()) {
     auto* timer = new QTimer(socket);
     timer->setSingleShot(true);
     timer->setInterval(kWindowFrameTimeoutMs);
-    connect(timer, &QTimer::timeout, socket, &QLocalSocket::abort);
-    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    connect(socket, &QLocalSocket::readyRead, this, [this, socket] { Read(socket); });
+    connect(timer, &QTimer::timeout, socket, &LocalStream::Abort);
+    connect(socket, &LocalStream::Disconnected, socket, &QObject::deleteLater);
+    connect(socket, &LocalStream::ReadyRead, this, [this, socket] { Read(socket); });
     timer->start();
-    if (socket->bytesAvailable() > 0) Read(socket);
   }
 }
 
-void WindowChannel::Read(QLocalSocket* socket) {
-  QByteArray bytes = socket->property(kPendingProperty).toByteArray() + socket->readAll();
+void WindowChannel::Read(LocalStream* socket) {
+  QByteArray bytes = socket->property(kPendingProperty).toByteArray() + socket->ReadAll();
   qsizetype used = 0;
   for (; bytes.size() - used >= kWindowFrameSize; used += kWindowFrameSize) {
     const std::optional<WindowFrame> frame = DecodeWindowFrame(bytes.mid(used, kWindowFrameSize));
     if (!frame) {
-      socket->abort();
+      socket->Abort();
       return;
     }
     if (std::find(accepted_.begin(), accepted_.end(), frame->msg) != accepted_.end()) {

@@ -16,8 +16,8 @@
 
 #include "platform/window_handle.h"
 
-class QLocalServer;
-class QLocalSocket;
+class LocalServer;
+class LocalStream;
 
 // The window classes: the main window's and the updater's.
 inline const QString kMainWindowClass = QStringLiteral("Quendra6");
@@ -69,9 +69,9 @@ class WindowChannel : public QObject {
 
  private:
   void Accept();
-  void Read(QLocalSocket* socket);
+  void Read(LocalStream* socket);
 
-  QLocalServer* server_;
+  LocalServer* server_;
   HWND window_;
   std::vector<UINT> accepted_;
 };

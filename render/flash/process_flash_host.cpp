@@ -4,7 +4,6 @@
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QLocalSocket>
 #include <QPointer>
 #include <QProcess>
 #include <QTimer>
@@ -17,6 +16,7 @@
 #include <deque>
 
 #include "platform/confinement.h"
+#include "platform/local_socket.h"
 #include "render/flash/flash_helper_protocol.h"
 
 using flash_helper::Kind;
@@ -119,7 +119,7 @@ class FlashHelper : public QObject {
   void FailAsync();
 
   QProcess process_;
-  QLocalSocket socket_;
+  std::unique_ptr<LocalStream> socket_;  // made by Start
   QByteArray input_;
   std::deque<QByteArray> replies_;
   std::deque<QString> events_;
@@ -151,10 +151,7 @@ bool FlashHelper::Start(const FlashHelperFiles& files) {
   // socket, and the first call fails.
   process_.start(files.program, {QString::number(theirs), files.ruffleDir});
   ::close(theirs);
-  if (!socket_.setSocketDescriptor(ends[0])) {
-    ::close(ends[0]);
-    return false;
-  }
+  socket_ = std::make_unique<LocalStream>(ends[0]);
   if (process_.state() == QProcess::NotRunning) return false;
   broken_ = false;
   idle_.setSingleShot(true);
@@ -162,7 +159,7 @@ bool FlashHelper::Start(const FlashHelperFiles& files) {
     if (IdleHelper() == this) IdleHelper() = nullptr;  // no host takes it any more
     deleteLater();
   });
-  connect(&socket_, &QLocalSocket::readyRead, this, &FlashHelper::OnReadable);
+  connect(socket_.get(), &LocalStream::ReadyRead, this, &FlashHelper::OnReadable);
   connect(&process_, &QProcess::finished, this, [this] {
     broken_ = true;
     FailAsync();
@@ -189,7 +186,7 @@ void FlashHelper::OnReadable() {
 
 void FlashHelper::End() {
   broken_ = true;
-  socket_.abort();  // the helper ends when its socket closes
+  if (socket_) socket_->Abort();  // the helper ends when its socket closes
   if (process_.state() == QProcess::NotRunning) return;
   if (!process_.waitForFinished(kEndLimitMs)) {
     process_.kill();
@@ -198,7 +195,7 @@ void FlashHelper::End() {
 }
 
 void FlashHelper::ReadMessages() {
-  input_ += socket_.readAll();
+  input_ += socket_->ReadAll();
   bool tooLong = false;
   while (auto message = flash_helper::TakeMessage(input_, tooLong)) {
     if (tooLong) {
@@ -230,27 +227,28 @@ void FlashHelper::DeliverEvents() {
 void FlashHelper::AwaitReplyBlocking(int limitMs) {
   const QDeadlineTimer deadline(limitMs);
   while (replies_.empty() && !broken_ && !deadline.hasExpired()) {
-    socket_.flush();
-    if (socket_.state() != QLocalSocket::ConnectedState) break;
-    if (socket_.bytesAvailable() > 0 || socket_.waitForReadyRead(deadline.remainingTime())) {
+    socket_->Flush();
+    if (!socket_->IsConnected()) break;
+    if (socket_->BytesAvailable() > 0 ||
+        socket_->WaitForReadyRead(static_cast<int>(deadline.remainingTime()))) {
       ReadMessages();
     }
   }
 }
 
 void FlashHelper::AwaitReplyDispatching(int limitMs) {
-  socket_.flush();
-  if (socket_.bytesAvailable() > 0) ReadMessages();
+  socket_->Flush();
+  if (socket_->BytesAvailable() > 0) ReadMessages();
   if (!replies_.empty() || broken_) return;
   QEventLoop loop;
   const auto check = [&] {
-    if (socket_.bytesAvailable() > 0) ReadMessages();
-    if (!replies_.empty() || broken_ || socket_.state() != QLocalSocket::ConnectedState) {
+    if (socket_->BytesAvailable() > 0) ReadMessages();
+    if (!replies_.empty() || broken_ || !socket_->IsConnected()) {
       loop.quit();
     }
   };
-  connect(&socket_, &QLocalSocket::readyRead, &loop, check);
-  connect(&socket_, &QLocalSocket::disconnected, &loop, &QEventLoop::quit);
+  connect(socket_.get(), &LocalStream::ReadyRead, &loop, check);
+  connect(socket_.get(), &LocalStream::Disconnected, &loop, &QEventLoop::quit);
   connect(&process_, &QProcess::finished, &loop, &QEventLoop::quit);
   connect(&process_, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
   QTimer::singleShot(limitMs, &loop, &QEventLoop::quit);
@@ -267,8 +265,8 @@ void FlashHelper::AwaitReply(int limitMs) {
 
 void FlashHelper::CallAsync(const QByteArray& request, int limitMs, Answer answer) {
   if (broken_ || inCall_ || asyncPending_) return answer(std::nullopt);
-  socket_.write(flash_helper::Frame(request));
-  socket_.flush();
+  socket_->Write(flash_helper::Frame(request));
+  socket_->Flush();
   asyncPending_ = true;
   answer_ = std::move(answer);
   asyncLimit_.start(limitMs);
@@ -310,7 +308,7 @@ std::optional<QByteArray> FlashHelper::Call(const QByteArray& request, int limit
     FailAsync();
   }
   if (!broken_) {
-    socket_.write(flash_helper::Frame(request));
+    socket_->Write(flash_helper::Frame(request));
     AwaitReply(limitMs);
   }
   inCall_ = false;

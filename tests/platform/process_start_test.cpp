@@ -28,12 +28,13 @@ TEST(InstanceLock, OneHolderAtATimeAndAStartedProgramDoesNotKeepIt) {
   auto first = std::make_unique<InstanceLock>(path);
   ASSERT_TRUE(first->TryLock());
   EXPECT_FALSE(InstanceLock(path).TryLock());
-  // A program started by the holder outlives it without holding the lock.
+  // A program started by the holder outlives it without holding the lock (its copy of
+  // the descriptor closes as its exec ends, a moment after the start returns).
   ASSERT_TRUE(StartDetachedProgram(QStringLiteral("/bin/sh"),
-                                   {QStringLiteral("-c"), QStringLiteral("exec sleep 5 >&- 2>&-")},
+                                   {QStringLiteral("-c"), QStringLiteral("exec sleep 20 >&- 2>&-")},
                                    {}));
   first.reset();
-  EXPECT_TRUE(InstanceLock(path).TryLock());
+  EXPECT_EVENTUALLY(InstanceLock(path).TryLock());
 
   const QString link = folder.filePath(QStringLiteral("Link.lock"));
   ASSERT_TRUE(QFile::link(folder.filePath(QStringLiteral("elsewhere")), link));
