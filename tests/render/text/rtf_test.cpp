@@ -116,11 +116,15 @@ TEST(RtfReader, TablesReadAsTheParagraphsOfTheirCells) {
             u"Name/1c|Price/1c|Qty/1cr0,0,2000,4000,6000|Apple/1c|1.50/1cr-108,108,2000,4000|"
             u"After/0");
   // As Word writes one: cells in groups, the row's properties again in a group that
-  // ends the row; an empty cell, a cell of two paragraphs, and text after the row
-  // that no \pard took out of the table.
-  EXPECT_EQ(Places(ReadRtf(Rtf("\\pard\\intbl{A\\cell}{\\cell}{x\\par y\\cell}"
-                               "{\\trowd\\cellx1\\cellx2\\cellx3\\row}B"))),
-            u"A/1c|/1c|x/1|y/1cr0,0,1,2,3|B/0");
+  // ends the row; a cell holding only a nested table (its end a paragraph of its
+  // own), a cell of two paragraphs, and text after the row that no \pard took out of
+  // the table.
+  EXPECT_EQ(
+      Places(ReadRtf(Rtf("\\pard\\intbl{A\\cell}\\pard\\intbl\\itap2{N1\\nestcell}{N2\\nestcell}"
+                         "\\pard\\intbl\\itap2{\\*\\nesttableprops\\trowd\\trleft-108\\cellx1"
+                         "\\cellx2\\nestrow}{\\nonesttables \\par}\\pard\\intbl\\itap1{\\cell}"
+                         "{x\\par y\\cell}{\\trowd\\cellx1\\cellx2\\cellx3\\row}B"))),
+      u"A/1c|N1/2c|N2/2cr-108,0,1,2|/1c|x/1|y/1cr0,0,1,2,3|B/0");
   // A nested table: its row's properties at its end, the paragraph for readers
   // without nested tables skipped; an outer row that ends right after a nested row
   // leaves the nested row its own edges.
