@@ -19,6 +19,12 @@ bool InstanceLock::TryLock() {
     static_cast<void>(::close(fd));
     return false;
   }
+  // The file names its holder for whoever looks. The lock is the kernel's, so a file
+  // that cannot be written locks all the same, and nothing is synced to disk.
+  const QByteArray pid = QByteArray::number(static_cast<qint64>(::getpid())) + '\n';
+  if (::ftruncate(fd, 0) == 0) {
+    static_cast<void>(::pwrite(fd, pid.constData(), static_cast<std::size_t>(pid.size()), 0));
+  }
   fd_ = fd;
   return true;
 }

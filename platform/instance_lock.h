@@ -16,7 +16,8 @@ class InstanceLock {
   InstanceLock& operator=(const InstanceLock&) = delete;
 
   // False when another process holds the lock, or the file cannot be opened (a link
-  // at its name is never followed). Not inherited by programs this one starts.
+  // at its name is never followed). The holder writes its process id into the file.
+  // Not inherited by programs this one starts.
   [[nodiscard]] bool TryLock();
 
  private:

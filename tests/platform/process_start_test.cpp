@@ -1,6 +1,6 @@
-// The instance lock and the start of a detached program: one holder at a time, a lock
-// that a started program does not carry with it, a link at the lock's name refused,
-// and a program started in its folder and in a session of its own.
+// The instance lock and the start of a detached program: one holder at a time, named in
+// the file, a lock a started program does not carry with it, a link at the lock's name
+// refused, and a program started in its folder and in a session of its own.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -27,6 +27,7 @@ TEST(InstanceLock, OneHolderAtATimeAndAStartedProgramDoesNotKeepIt) {
   const QString path = folder.filePath(QStringLiteral("Test.lock"));
   auto first = std::make_unique<InstanceLock>(path);
   ASSERT_TRUE(first->TryLock());
+  EXPECT_EQ(ReadAll(path), QByteArray::number(static_cast<qint64>(::getpid())) + '\n');
   EXPECT_FALSE(InstanceLock(path).TryLock());
   // A program started by the holder outlives it without holding the lock (its copy of
   // the descriptor closes as its exec ends, a moment after the start returns).
