@@ -677,9 +677,10 @@ int RtfReader::Depth() const {
 }
 
 // The row properties \trowd, \cellx, ... set: a nested table's inside its properties'
-// group, else the outer table's.
+// group, or where a paragraph of a nested table is being read (writers that give a
+// nested row's properties with its cells, outside that group); else the outer table's.
 RichRowFormat& RtfReader::RowFormat() {
-  return rows_[Top(stack_).nestProps ? std::max(2, Depth()) : 1];
+  return rows_[std::max(Top(stack_).nestProps ? 2 : 1, Depth())];
 }
 
 // Text after the row's last cell is a last cell of its own; the paragraph that ends

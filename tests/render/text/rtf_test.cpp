@@ -127,15 +127,19 @@ TEST(RtfReader, TablesReadAsTheParagraphsOfTheirCells) {
       u"A/1c|N1/2c|N2/2cr-108,0,1,2|/1c|x/1|y/1cr0,0,1,2,3|B/0");
   // A nested table: its row's properties at its end, the paragraph for readers
   // without nested tables skipped; an outer row that ends right after a nested row
-  // leaves the nested row its own edges.
+  // leaves the nested row its own edges; a nested row's properties given with its
+  // cells, outside their group, are the nested row's, not the outer row's.
   EXPECT_EQ(
       Places(ReadRtf(Rtf("\\trowd\\cellx1000\\cellx3000\\pard\\intbl "
                          "Outer\\cell\\pard\\intbl\\itap2 In 1\\nestcell "
                          "In 2\\nestcell{\\*\\nesttableprops\\trowd\\cellx900\\cellx1800\\nestrow}"
                          "{\\nonesttables\\par}\\pard\\intbl Below\\cell\\row"
                          "\\trowd\\cellx2000\\pard\\intbl\\itap2 Last\\nestcell"
-                         "{\\*\\nesttableprops\\trowd\\cellx500\\nestrow}\\row"))),
-      u"Outer/1c|In 1/2c|In 2/2cr0,0,900,1800|Below/1cr0,0,1000,3000|Last/2cr0,0,500");
+                         "{\\*\\nesttableprops\\trowd\\cellx500\\nestrow}\\row"
+                         "\\trowd\\cellx3000\\pard\\intbl\\itap2\\trowd\\cellx700 Own\\nestcell"
+                         "\\nestrow\\pard\\intbl\\cell\\row"))),
+      u"Outer/1c|In 1/2c|In 2/2cr0,0,900,1800|Below/1cr0,0,1000,3000|Last/2cr0,0,500|"
+      u"Own/2cr0,0,700|/1cr0,0,3000");
   // Depths, cells and positions past any table are bounded.
   QByteArray many = "{\\*\\nesttableprops\\trowd\\cellx99999999";
   for (int i = 0; i < 100; ++i) many += "\\cellx1";
