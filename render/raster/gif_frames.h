@@ -24,8 +24,9 @@
 
 #include "render/raster/picture_file.h"
 
-// Qt's own reader refuses pictures past 256 MiB; a 32-bit canvas of this many pixels
-// is that size.
+// The most pixels a GIF's canvas or one of its frames may have: 256 MiB at 32 bits a
+// pixel. GIFs are composed here, frame by frame, not by Qt's reader, whose own limit
+// (its allocation limit, 128 MiB by default) holds for the other pictures.
 constexpr std::int64_t kMaxGifPixels = std::int64_t{64} << 20;
 // The work one pass through a GIF may take: its frames times its canvas's pixels.
 // That is every frame an area carries (65535) of a 128 x 128 canvas, or 256 frames
