@@ -247,6 +247,15 @@ void CLogoSetDialog::ApplyLanguage() {
   static_cast<void>(SetDlgItemLangText(this, IDC_LOGO_NO_PROGRAM, logo, 1006));
   static_cast<void>(SetDlgItemLangText(this, IDC_LOGO_USB_WARNING, logo, 1007));
   static_cast<void>(SetDlgItemLangText(this, IDC_LOGO_SET, IDD_BRIGHTNESS_DIALOG, 1002));
+  ShowCaption();
+}
+
+// The caption names the screen whose logo is open, in the language in effect.
+void CLogoSetDialog::ShowCaption() {
+  if (screen_ == nullptr) return;
+  caption_ =
+      FormatLangText(QStringLiteral("%s - %s"), {Text(1000), ReadBoundedText(screen_->LedName)});
+  update();
 }
 
 void CLogoSetDialog::ShowUsbControls(bool shown) {
@@ -261,8 +270,7 @@ void CLogoSetDialog::LoadScreenLogo() {
   ReleaseLogoArea();  // an opening that was never closed
   screen_ = GetCurrentScreen();
   if (screen_ == nullptr) return;
-  caption_ =
-      FormatLangText(QStringLiteral("%s - %s"), {Text(1000), ReadBoundedText(screen_->LedName)});
+  ShowCaption();
   program_ = std::make_unique<ProgramRecord>();
   program_->CheckState = 1;
   area_ = std::make_unique<AreaRecord>();

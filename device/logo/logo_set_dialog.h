@@ -78,6 +78,7 @@ class CLogoSetDialog : public TaskPane {
   DigitSpinEdit* CreateSpinEdit(int digits, int maxValue, int editId, int spinId,
                                 const QRect& geometry);
   void ShowUsbControls(bool shown);
+  void ShowCaption();
   void FillLogoList();
   // The members from the controls; a text that is no number keeps its value.
   void ReadControls();

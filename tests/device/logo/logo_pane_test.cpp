@@ -23,6 +23,7 @@
 #include "model/common/guid_text.h"
 #include "model/project/project_globals.h"
 #include "model/settings/lang_sections.h"
+#include "model/settings/lang_text.h"
 #include "model/settings/ui/dlg_lang_text.h"
 #include "tests/app/main_window/send_fixture.h"
 #include "tests/model/project/project_file_test_support.h"
@@ -352,6 +353,9 @@ TEST_F(LogoPane, RectangleAndStayTimeStayInRange) {
     Pane().ApplyLanguage();
     SaveScreenshot(*window_, QStringLiteral("logo_pane_no_logo_%1").arg(language));
     EXPECT_EQ(std::pair(EditText(IDC_LOGO_STAY), stay.isEnabled()), std::pair(QString(), false))
+        << language;
+    EXPECT_EQ(Pane().Caption(), ReadLangText(QStringLiteral("IDD_LOGOSET_DIALOG"), 1000) +
+                                    QStringLiteral(" - ") + ReadBoundedText(screen->LedName))
         << language;
   }
   SelectLanguageFile(2);
