@@ -17,6 +17,9 @@
 
 namespace bombtest {
 
+// A side of a picture no reader may decode: 30000 x 30000 at 32 bits is 3.6 GB.
+inline constexpr int kHugeSide = 30000;
+
 inline std::uint32_t Crc32(QByteArrayView bytes) {
   std::uint32_t crc = 0xFFFFFFFF;
   for (const char byte : bytes) {
@@ -84,10 +87,10 @@ inline std::vector<Bomb> Bombs() {
       pagetest::MakeGif(1, 1, {{{1}, 10}})
           .replace(kImageAt, 8,
                    pagetest::U16(0) + pagetest::U16(0) + pagetest::U16(8193) + pagetest::U16(8192));
-  return {{"rgb.png", Png(QImage::Format_RGB32, 30000, 30000), small},
+  return {{"rgb.png", Png(QImage::Format_RGB32, kHugeSide, kHugeSide), small},
           {"grey.png", Png(QImage::Format_Grayscale8, 12000, 12000), small},
           {"deep.png", Png(QImage::Format_RGBA64, 5000, 5000), small},
-          {"photo.jpg", Jpeg(30000, 30000), small},
+          {"photo.jpg", Jpeg(kHugeSide, kHugeSide), small},
           {"plain.bmp", Bmp(9000, 9000), small},
           {"screen.gif", Gif(8193, 8192, 1), small},
           {"image.gif", wideImage, small},

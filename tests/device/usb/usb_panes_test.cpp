@@ -332,8 +332,10 @@ TEST_F(UsbPanes, ExportFailuresWriteNoScreenFileAndSayWhy) {
   const qint64 huge = qint64{3} << 30;
   for (const qint64 size : {qint64{0}, huge, qint64{-1}}) {
     const bool checked = size >= 0;  // refused by the check, with its message
-    ASSERT_TRUE(
-        WriteBytes(picture, checked ? bombtest::Png(QImage::Format_RGB32, 30000, 30000) : cut));
+    ASSERT_TRUE(WriteBytes(
+        picture, checked
+                     ? bombtest::Png(QImage::Format_RGB32, bombtest::kHugeSide, bombtest::kHugeSide)
+                     : cut));
     ASSERT_TRUE(size <= 0 || QFile::resize(picture, size));  // sparse
     asked.clear();
     Export();

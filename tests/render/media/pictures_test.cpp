@@ -86,7 +86,8 @@ TEST_F(PicturesTest, PicturesFitTheAreaOverBlack) {
 }
 
 TEST_F(PicturesTest, HugePicturesAreRefused) {
-  const QByteArray png = bombtest::Png(QImage::Format_RGB32, 30000, 30000);
+  const QByteArray png =
+      bombtest::Png(QImage::Format_RGB32, bombtest::kHugeSide, bombtest::kHugeSide);
   QFile file(dir_.filePath("huge.png"));
   ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(png) == png.size());
   file.close();
@@ -94,7 +95,8 @@ TEST_F(PicturesTest, HugePicturesAreRefused) {
   QBuffer patched;
   patched.setData(png);
   ASSERT_TRUE(patched.open(QIODevice::ReadOnly));
-  ASSERT_EQ(QImageReader(&patched, "PNG").size(), QSize(30000, 30000));  // a sound header
+  ASSERT_EQ(QImageReader(&patched, "PNG").size(),
+            QSize(bombtest::kHugeSide, bombtest::kHugeSide));  // a sound header
   CPictures pictures;
   EXPECT_EQ(pictures.Load(file.fileName(), 16, 16), 0);
 }
