@@ -3,9 +3,10 @@ set -euo pipefail
 
 repo_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
+# install_packages [LIST]: the Debian packages of scripts/LIST (packages.txt unless given).
 install_packages() {
   local wanted missing=()
-  mapfile -t wanted < <(grep -v -E '^\s*(#|$)' "$repo_root/scripts/packages.txt")
+  mapfile -t wanted < <(grep -v -E '^\s*(#|$)' "$repo_root/scripts/${1:-packages.txt}")
   for package in "${wanted[@]}"; do
     # Node.js from outside Debian carries its own npm, and refuses Debian's.
     [ "$package" = npm ] && command -v npm >/dev/null && continue

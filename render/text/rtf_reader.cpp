@@ -205,19 +205,20 @@ constexpr SymbolCode kWingdingsBullets[] = {
     {0xF0, 0x21E8}, {0xFB, 0x2717}, {0xFC, 0x2714}, {0xFE, 0x2611},
 };
 
-void MapSymbolBullets(QStringView face, QString& text) {
-  std::span<const SymbolCode> table;
-  if (face.compare(u"Symbol", Qt::CaseInsensitive) == 0) table = kSymbolBullets;
-  if (face.compare(u"Wingdings", Qt::CaseInsensitive) == 0) table = kWingdingsBullets;
-  if (table.empty()) return;
-  for (QChar& c : text) {
-    const char16_t unit = c.unicode();
-    if (unit < 0xF000 || unit > 0xF0FF) continue;
-    const auto found = std::find_if(table.begin(), table.end(), [unit](const SymbolCode& entry) {
-      return entry.code == unit - 0xF000;
-    });
-    if (found != table.end()) c = QChar(found->character);
-  }
+std::span<const SymbolCode> SymbolBullets(QStringView face) {
+  if (face.compare(u"Symbol", Qt::CaseInsensitive) == 0) return kSymbolBullets;
+  if (face.compare(u"Wingdings", Qt::CaseInsensitive) == 0) return kWingdingsBullets;
+  return {};
+}
+
+// The Unicode character a symbol face's character shows, or 0 when it stays as it is.
+char16_t MappedBullet(std::span<const SymbolCode> table, QChar c) {
+  const char16_t unit = c.unicode();
+  if (unit < 0xF000 || unit > 0xF0FF) return 0;
+  const auto found = std::find_if(table.begin(), table.end(), [unit](const SymbolCode& entry) {
+    return entry.code == unit - 0xF000;
+  });
+  return found != table.end() ? found->character : 0;
 }
 
 struct Font {
@@ -325,6 +326,8 @@ class RtfReader {
   int FontNameCodePage(int charSet) const;
   void UpdateRunFormat();
   void EndRun();
+  void AddToRun(const QString& text, const RichCharFormat& format);
+  RichCharFormat MappedFormat() const;
   void EndParagraph(int depth, bool cellEnd);
   void EndFontName();
   void EndColor();
@@ -748,13 +751,43 @@ void RtfReader::UpdateRunFormat() {
 
 void RtfReader::EndRun() {
   if (text_.IsEmpty()) return;
-  QString text = text_.Take();
-  MapSymbolBullets(runFormat_.face, text);
-  if (!paragraph_.runs.empty() && paragraph_.runs.back().format == runFormat_) {
+  const QString text = text_.Take();
+  const std::span<const SymbolCode> table = SymbolBullets(runFormat_.face);
+  if (table.empty()) return AddToRun(text, runFormat_);
+  // The mapped characters leave the symbol face, which may not have them (a desktop's
+  // stand-in for Symbol has other codes or none): they take the document's text face.
+  const RichCharFormat textFormat = MappedFormat();
+  for (const QChar c : text) {
+    const char16_t mapped = MappedBullet(table, c);
+    if (mapped != 0) {
+      AddToRun(QString(QChar(mapped)), textFormat);
+    } else {
+      AddToRun(QString(c), runFormat_);
+    }
+  }
+}
+
+void RtfReader::AddToRun(const QString& text, const RichCharFormat& format) {
+  if (!paragraph_.runs.empty() && paragraph_.runs.back().format == format) {
     paragraph_.runs.back().text += text;
   } else {
-    paragraph_.runs.push_back({std::move(text), runFormat_});
+    paragraph_.runs.push_back({text, format});
   }
+}
+
+// The run's format in the default font's face, or in the text's base face when the
+// default font is itself a symbol font.
+RichCharFormat RtfReader::MappedFormat() const {
+  RichCharFormat format = runFormat_;
+  format.face = base_.face;
+  format.charSet = base_.charSet;
+  const auto font = fonts_.constFind(defaultFont_);
+  if (font != fonts_.constEnd() && SymbolBullets(font->face).empty() &&
+      font->charSet != kSymbolCharSet) {
+    format.face = BoundedFace(font->face);
+    format.charSet = static_cast<std::uint8_t>(font->charSet);
+  }
+  return format;
 }
 
 void RtfReader::EndParagraph(int depth, bool cellEnd) {

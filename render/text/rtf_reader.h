@@ -4,7 +4,7 @@
 // line spacing and indents, text in the code page of each font, Unicode characters with their
 // fallbacks skipped, tabs, line breaks and the symbol words, list numbers and bullets as the
 // paragraph's first characters (the bullets of the Symbol and Wingdings fonts as their Unicode
-// ones), tables (nested ones too) as the paragraphs of their cells with each row's cell edges, and
+// ones, in the document's text face), tables (nested ones too) as the paragraphs of their cells with each row's cell edges, and
 // pictures: PNG and JPEG with their data, others as a gap of their size. Other destinations,
 // objects and other binary data are skipped; a field reads as its result. Properties nothing
 // renders are dropped.

@@ -1,7 +1,8 @@
 // The main of every test program: creates the Qt application object the suite needs
 // (QUENDRA_TEST_APP: 0 none, 1 core, 2 gui, 3 widgets) on the offscreen platform, and
 // gives every test a fresh, empty program folder through QUENDRA_HOME. The folder is
-// kept when the test fails, so its files can be looked at.
+// kept when the test fails, so its files can be looked at. Every test program sees the
+// same fonts, whatever the machine has.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+
+#include "tests/support/test_font_set.h"
 
 namespace {
 
@@ -43,6 +46,7 @@ class FreshProgramFolder : public testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
   ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  if (!UseTestFontSet()) return 1;
   testing::InitGoogleTest(&argc, argv);
 #if QUENDRA_TEST_APP == 1
   QCoreApplication app(argc, argv);

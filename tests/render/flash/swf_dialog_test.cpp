@@ -159,7 +159,13 @@ class FlashWordRecorderTest : public testing::Test {
     return {2, kGuid, u"ABCDEABCDE"_s, Width(u"ABCDE"_s) + 10, 16, color, 1};
   }
   // Ticks of timer 1 through the messaging layer until the recording is done.
+  // Drives the recording tick by tick. The dialog's own timer is slowed to never, so
+  // that a loaded machine's late event loop adds no tick of its own.
   void RunUntilDone(CSwfDialog& dialog, int ticks = 100) {
+    constexpr UINT kNeverMs = 3'600'000;
+    if (!dialog.IsDone()) {
+      ASSERT_TRUE(SetTimer(dialog.Handle(), kFlashWordTimerId, kNeverMs));
+    }
     for (int i = 0; i < ticks && !dialog.IsDone(); ++i) {
       ASSERT_TRUE(PostMessage(dialog.Handle(), WM_TIMER, kFlashWordTimerId, 0));
       QCoreApplication::processEvents();

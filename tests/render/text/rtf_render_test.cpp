@@ -6,6 +6,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QTextLayout>
@@ -22,6 +24,7 @@
 #include "render/text/rtf_render.h"
 #include "render/text/rtf_writer.h"
 #include "tests/support/large_png.h"
+#include "tests/support/test_font_set.h"
 
 using namespace Qt::StringLiterals;
 
@@ -591,7 +594,8 @@ TEST_F(RtfRenderTest, PicturesPastTheMemoryBudgetAreLeftBlank) {
 // 1.25 and 2.5 inch columns with a table of two 1.1 inch columns and a paragraph in
 // its second cell, a numbered list and a bulleted one whose second item is of level 2
 // with the Symbol font's bullet (\'B7), and a red 24 x 12 PNG picture at 0.25 x 0.125
-// inches.
+// inches. Its text face, Liberation Sans, is not in the tests' fonts: DejaVu Sans
+// stands in, as it does on a machine without it.
 TEST_F(RtfRenderTest, WordProcessorTablesListsAndPicture) {
   QFile fixture(u":/rtf/word_processor.rtf"_s);
   ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
@@ -616,7 +620,7 @@ TEST_F(RtfRenderTest, WordProcessorTablesListsAndPicture) {
   // Narrower than the tables, which are cut at its edge.
   ASSERT_EQ(RenderRtfPagesToPak(source, PakPath(), Area(330, 300)), 1);
   const QImage page = Read().frames.at(0);
-  const int h = CellHeight({u"Liberation Sans"_s, 0, 240});
+  const int h = CellHeight({u"DejaVu Sans"_s, 0, 240});
   // Where the ink of line (of 12-point lines) starts within columns [x, x + width).
   auto inkLeft = [&](int line, int x, int width) {
     return InkBox(page, QRect(x, line * h, width, h)).left();
@@ -653,7 +657,7 @@ TEST_F(RtfRenderTest, WordProcessorTablesListsAndPicture) {
   // The picture at its size after "Logo ", resting on the line's bottom; the writer
   // keeps it all.
   int logo = 0;
-  for (const QChar c : u"Logo "_s) logo += Advance({u"Liberation Sans"_s, 0, 240}, c);
+  for (const QChar c : u"Logo "_s) logo += Advance({u"DejaVu Sans"_s, 0, 240}, c);
   EXPECT_EQ(redBoxes(), (std::vector<QRect>{QRect(logo, 13 * h - 12, 24, 12)}));
   RichText again;
   again.SetRtf(text_.Rtf());
@@ -663,6 +667,16 @@ TEST_F(RtfRenderTest, WordProcessorTablesListsAndPicture) {
   const std::vector<QRect> scaled = redBoxes();
   ASSERT_EQ(scaled.size(), 1u);
   EXPECT_EQ(scaled[0].size(), QSize(12, 8));  // 16 x 8, cut at the area's edge
+
+  // The same holds where the machine's Symbol face has no glyph at the list's code
+  // (a desktop's stand-in for Symbol): the bullets are drawn in the text's face.
+  if (!ExtraTestFont().isEmpty()) {
+    EXPECT_EQ(QFontInfo(QFont(u"Symbol"_s)).family(), u"Standard Symbols PS"_s);
+  } else if (!QFileInfo::exists(kStandardSymbolsFile)) {
+    GTEST_SKIP() << kStandardSymbolsFile << " is missing: scripts/desktop_packages.txt";
+  } else {
+    EXPECT_EQ(RunTestAgainWithFont(kStandardSymbolsFile).toStdString(), "");
+  }
 }
 
 }  // namespace

@@ -154,12 +154,17 @@ TEST(RtfReader, TablesReadAsTheParagraphsOfTheirCells) {
 
 TEST(RtfReader, ListTextAndPictures) {
   // List text as Word 97 and as older writers keep it for readers without lists; a
-  // Wingdings bullet (its name in the symbol character set) as the character it shows.
-  const RichParagraphs list = ReadRtf(
-      Rtf("{\\fonttbl{\\f2\\fcharset2 Wingdings;}}{\\listtext\\pard\\plain 1.\\tab}Open\\par"
-          "{\\pntext\\f2\\u-3929?\\tab}{\\*\\pn\\pnlvlblt{\\pntxtb -}}Milk\\par"));
+  // Wingdings bullet (its name in the symbol character set) as the character it shows,
+  // in the text's face, which has it.
+  const RichParagraphs list =
+      ReadRtf(Rtf("{\\fonttbl{\\f0\\fcharset0 Arial;}{\\f2\\fcharset2 Wingdings;}}"
+                  "{\\listtext\\pard\\plain 1.\\tab}Open\\par"
+                  "{\\pntext\\f2\\u-3929?\\tab}{\\*\\pn\\pnlvlblt{\\pntxtb -}}Milk\\par"));
   EXPECT_EQ(Plain(list), u"1.\tOpen|\u25AA\tMilk");
-  EXPECT_EQ(list.at(1).runs.at(0).format.face, u"Wingdings");
+  const std::vector<RichRun>& bullet = list.at(1).runs;
+  ASSERT_EQ(bullet.size(), 3u);
+  EXPECT_EQ(std::tuple(bullet[0].format.face, bullet[0].format.charSet, bullet[1].format.face),
+            std::tuple(u"Arial"_s, 0, u"Wingdings"_s));
   // The picture for readers that know shapes, not the one for those that do not; a
   // metafile keeps a gap, \bin data is a picture's too, sizes are bounded, and a
   // picture of no size is none.
