@@ -197,8 +197,11 @@ void RtfWriter::Tables(QByteArray& out) const {
   out += "}\r\n";
 }
 
+// A paragraph opens with its format where it changes; a nested table's paragraph
+// always does, \pard\intbl\itapN as word processors write it: LibreOffice refuses a
+// file whose second nested row starts without it.
 void RtfWriter::Paragraph(QByteArray& out, const RichParaFormat& format, int depth) {
-  if (para_ == std::pair(format, depth)) return;
+  if (depth < 2 && para_ == std::pair(format, depth)) return;
   para_ = std::pair(format, depth);
   out += "\\pard";
   if (depth > 0) out += "\\intbl";

@@ -3,12 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextImageFormat>
+#include <QUrl>
 
+#include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <vector>
 
@@ -222,21 +230,36 @@ TEST(RtfReader, HostileInputReadsWithoutHarm) {
   EXPECT_EQ(ReadRtf(Rtf("\\fs0 a"))[0].runs[0].format.twips, kMinFontTwips);
 }
 
+// A red PNG of width x height pixels.
+QByteArray Png(int width, int height) {
+  QImage image(width, height, QImage::Format_RGB32);
+  image.fill(Qt::red);
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return buffer.data();
+}
+
 RichParagraphs Sample() {
   RichCharFormat song{u"宋体"_s, 134, 240, true, false, true, 0x0000FF, false};
   RichCharFormat latin{u"Arial"_s, 0, 330, false, true, false, 0, true};
   RichCharFormat cyrillic{u"Times {x}"_s, 204, 180, false, false, false, 0x123456, false};
   RichCharFormat picture = latin;
-  picture.picture = RichPicture{RichPictureKind::kPng, QByteArray(100, '\x89'), 24, 12};
+  picture.picture = RichPicture{RichPictureKind::kPng, Png(24, 12), 24, 12};
+  const RichRowFormat nested{-108, 108, {900, 1800}};
   return {
       {{{u"你好 \\{}"_s, song}, {u"tab\tline\u2028end\U0001F60A"_s, latin}},
        {RichAlign::kCenter, kSpacingTwentieths, 40},
        cyrillic},
       {{}, {RichAlign::kRight, kSpacingSingle, 0}, song},
       {{{u"Привет"_s, cyrillic}}, {RichAlign::kLeft, kSpacingSingle, 0}, latin},
-      // A row of a cell and a nested table, whose cell is a picture, and a last cell.
+      // A row of a cell and a nested table of two rows, the first cell a picture, and a
+      // last cell.
       {{{u"cell"_s, latin}}, {}, latin, {1, true}},
-      {{{u"\uFFFC"_s, picture}}, {}, latin, {2, true, RichRowFormat{-108, 108, {900, 1800}}}},
+      {{{u"\uFFFC"_s, picture}}, {}, latin, {2, true}},
+      {{{u"a"_s, latin}}, {}, latin, {2, true, nested}},
+      {{{u"b"_s, latin}}, {}, latin, {2, true}},
+      {{{u"c"_s, latin}}, {}, latin, {2, true, nested}},
       {{{u"x"_s, latin}}, {RichAlign::kRight}, latin, {1, true, RichRowFormat{0, 0, {1000, 3000}}}},
   };
 }
@@ -250,7 +273,40 @@ TEST(RtfWriter, ReaderGetsBackWhatWasWritten) {
                      "\\'cb\\'ce\\'cc\\'e5;}"));
   EXPECT_TRUE(rtf.contains("{\\colortbl ;\\red255\\green0\\blue0;"));
   EXPECT_TRUE(rtf.contains("\\sl480\\slmult1"));
+  // Every paragraph of the nested table names its table, as word processors need.
+  EXPECT_EQ(rtf.count("\\pard\\intbl\\itap2 "), 4);
   EXPECT_EQ(ReadRtf(rtf), sample);
+}
+
+// LibreOffice, where it is installed, opens what the writer wrote with its text.
+TEST(RtfWriter, LibreOfficeReadsWhatWasWritten) {
+  const QString office = QStandardPaths::findExecutable(u"soffice"_s);
+  if (office.isEmpty()) GTEST_SKIP() << "LibreOffice (soffice) is not installed: not checked";
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  QFile rtf(folder.filePath(u"sample.rtf"_s));
+  ASSERT_TRUE(rtf.open(QIODevice::WriteOnly));
+  rtf.write(WriteRtf(Sample()));
+  rtf.close();
+  // A profile of its own, so that no running LibreOffice takes the work; the process
+  // in a session of its own, so that a hang ends with every process it started.
+  QProcess process;
+  process.setProcessChannelMode(QProcess::MergedChannels);
+  process.setChildProcessModifier([] { ::setsid(); });
+  const QString profile = QUrl::fromLocalFile(folder.filePath(u"profile"_s)).toString();
+  process.start(office, {u"-env:UserInstallation="_s + profile, u"--headless"_s, u"--convert-to"_s,
+                         u"txt:Text"_s, u"--outdir"_s, folder.path(), rtf.fileName()});
+  const bool finished = process.waitForFinished(300'000);
+  if (!finished && process.processId() > 0)
+    ::kill(-static_cast<pid_t>(process.processId()), SIGKILL);
+  process.waitForFinished();
+  ASSERT_TRUE(finished) << "LibreOffice did not finish";
+  QFile text(folder.filePath(u"sample.txt"_s));
+  ASSERT_TRUE(text.open(QIODevice::ReadOnly)) << process.readAll().constData();
+  QStringList lines = QString::fromUtf8(text.readAll()).remove(u'\uFEFF').split(u'\n');
+  lines.removeAll(QString());
+  EXPECT_EQ(lines, (QStringList{u"你好 \\{}tab\tline"_s, u"end\U0001F60A"_s, u"Привет"_s, u"cell"_s,
+                                u"a"_s, u"b"_s, u"c"_s, u"x"_s}));
 }
 
 TEST(RtfWriter, LoadAndSaveIsStable) {
@@ -259,7 +315,7 @@ TEST(RtfWriter, LoadAndSaveIsStable) {
   const QByteArray once = text.Rtf();
   text.SetRtf(once);
   EXPECT_EQ(text.Rtf(), once);
-  EXPECT_EQ(text.Document().blockCount(), 6);
+  EXPECT_EQ(text.Document().blockCount(), 9);
   text.SetRtf({});
   text.SetRtf(text.Rtf());
   EXPECT_EQ(text.Document().blockCount(), 1);
