@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "model/common/atomic_file.h"
-#include "model/common/regular_file.h"
 #include "render/text/rich_paragraph.h"
 #include "render/text/rtf_reader.h"
 #include "render/text/rtf_writer.h"
@@ -22,23 +21,28 @@ RichText::RichText() : document_(std::make_unique<QTextDocument>()) {
 RichText::~RichText() = default;
 
 bool RichText::LoadRtfFile(const QString& path) {
-  // Regular files only: a FIFO or device would block or never end.
-  QByteArray data;
-  if (ReadRegularFile(path, &data, kMaxTextFileBytes) != 0) return false;
-  SetRtf(data);
+  RichParagraphs paragraphs;
+  bool picturesLeftOut = false;
+  if (ReadRtfFile(path, base_, &paragraphs, &picturesLeftOut) != 0) return false;
+  SetParagraphs(std::move(paragraphs), picturesLeftOut);
   return true;
 }
 
 bool RichText::SaveRtfFile(const QString& path) const { return WriteFileAtomically(path, Rtf()); }
 
-void RichText::SetRtf(QByteArrayView rtf) { SetParagraphs(ReadRtf(rtf, base_)); }
+void RichText::SetRtf(QByteArrayView rtf) {
+  bool picturesLeftOut = false;
+  RichParagraphs paragraphs = ReadRtf(rtf, base_, &picturesLeftOut);
+  SetParagraphs(std::move(paragraphs), picturesLeftOut);
+}
 
-void RichText::SetParagraphs(RichParagraphs paragraphs) {
+void RichText::SetParagraphs(RichParagraphs paragraphs, bool picturesLeftOut) {
   cut_ = BoundParagraphs(paragraphs);
   std::vector<TextLine> lines;
   const bool tall = BoundHeight(paragraphs, width_, measure_, kMaxRichTextHeight, &lines);
   cut_ = tall || cut_;
-  picturesLeftOut_ = BoundPictures(paragraphs);  // gaps keep the pictures' sizes
+  // Gaps keep the pictures' sizes.
+  picturesLeftOut_ = BoundPictures(paragraphs) || picturesLeftOut;
   SetDocumentParagraphs(*document_, paragraphs, width_);
   // Without a cut or a table, the lines measured for the bound are the text's lines.
   const bool table = std::any_of(paragraphs.begin(), paragraphs.end(),

@@ -40,7 +40,7 @@ class RichText {
 
   // Replaces the content with the file's (RTF, or plain text). False, with the
   // content unchanged, when the file cannot be read or is larger than
-  // kMaxTextFileBytes (text_bounds.h).
+  // kMaxRtfFileBytes, or as plain text kMaxTextFileBytes (text_bounds.h).
   [[nodiscard]] bool LoadRtfFile(const QString& path);
   // Writes the content as RTF, atomically. False when anything fails; the file at
   // path is then as it was.
@@ -99,7 +99,8 @@ class RichText {
   CharMeasure& Measure() { return measure_; }
 
  private:
-  void SetParagraphs(RichParagraphs paragraphs);
+  // picturesLeftOut: the reader left pictures out already.
+  void SetParagraphs(RichParagraphs paragraphs, bool picturesLeftOut = false);
 
   std::unique_ptr<QTextDocument> document_;
   RichCharFormat base_;

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <climits>
 #include <iterator>
 #include <optional>
 #include <span>
@@ -15,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/common/regular_file.h"
 #include "render/raster/gdi_text.h"
 #include "render/text/code_page.h"
 #include "render/text/text_bounds.h"
@@ -26,6 +29,16 @@ constexpr int kDefaultCharSet = 1;  // "the ANSI code page"
 constexpr int kMaxControlLetters = 32;
 constexpr int kMaxParameter = 1'000'000'000;  // larger numbers are clamped
 constexpr int kMaxUnicodeSkip = 16;
+constexpr qsizetype kChunkBytes = qsizetype{1} << 20;  // a file is read 1 MiB at a time
+// A unit of text takes at most 4 bytes in any code page, so text waiting to be decoded
+// that is longer than this holds more units than a text keeps.
+constexpr qsizetype kMaxPendingText = 4 * (kMaxRichTextUnits + 2);
+// Far more than a face name of kMaxFaceLength units in any code page.
+constexpr qsizetype kMaxFontNameBytes = 1024;
+// The fonts and colours a table defines: as many as the formats of the most text a
+// text keeps (a format a unit), so that every text written reads back.
+constexpr qsizetype kMaxTableEntries = kMaxRichTextUnits + 2;
+constexpr int kNoFont = INT_MIN;  // the font a definition past kMaxTableEntries sets
 
 enum class Dest { kText, kFontTable, kColorTable, kPicture, kSkip };
 
@@ -290,20 +303,86 @@ class TextSink {
   }
   QString Take() {
     Flush();
+    taken_ += text_.size();
     return std::exchange(text_, QString());
   }
   bool IsEmpty() const { return bytes_.isEmpty() && text_.isEmpty(); }
+  qsizetype Pending() const { return bytes_.size() + text_.size(); }
+  qsizetype TakenUnits() const { return taken_; }
 
  private:
   QByteArray bytes_;
   int codePage_ = 0;
   QString text_;
+  qsizetype taken_ = 0;  // units taken in all
+};
+
+// The bytes the reader goes through: data in memory, or a file read a chunk at a time.
+class RtfInput {
+ public:
+  explicit RtfInput(QByteArrayView data) : chunk_(data) {}
+  RtfInput(const UniqueFd& file, std::int64_t size) : file_(&file), left_(size) {}
+
+  // False at the end, and once a read has failed (Error()).
+  bool More() { return pos_ < chunk_.size() || Refill(); }
+  // The next byte, where More() is true.
+  char Peek() const { return chunk_[pos_]; }
+  char Next() { return chunk_[pos_++]; }
+  bool StartsWith(QByteArrayView prefix) {
+    return More() && chunk_.sliced(pos_).startsWith(prefix);
+  }
+  // Passes over the bytes before the next brace or backslash, handing each stretch
+  // to keep.
+  template <typename Keep>
+  void PassText(Keep keep) {
+    while (More()) {
+      const char* const begin = chunk_.data() + pos_;
+      const char* const end = chunk_.data() + chunk_.size();
+      const char* const found =
+          std::find_if(begin, end, [](char c) { return c == '{' || c == '}' || c == '\\'; });
+      keep(QByteArrayView(begin, found));
+      pos_ += found - begin;
+      if (found != end) return;
+    }
+  }
+  // Passes over up to count bytes, handing each stretch to keep.
+  template <typename Keep>
+  void Pass(std::int64_t count, Keep keep) {
+    while (count > 0 && More()) {
+      const qsizetype length = std::min<std::int64_t>(count, chunk_.size() - pos_);
+      keep(chunk_.sliced(pos_, length));
+      pos_ += length;
+      count -= length;
+    }
+  }
+  int Error() const { return error_; }
+
+ private:
+  bool Refill() {
+    if (file_ == nullptr || left_ == 0 || error_ != 0) return false;
+    const auto size = static_cast<qsizetype>(std::min<std::int64_t>(left_, kChunkBytes));
+    buffer_.resize(size);
+    error_ = file_->ReadAll(buffer_.data(), static_cast<std::size_t>(size));
+    if (error_ != 0) return false;
+    left_ -= size;
+    chunk_ = buffer_;
+    pos_ = 0;
+    return true;
+  }
+
+  QByteArrayView chunk_;
+  qsizetype pos_ = 0;
+  const UniqueFd* file_ = nullptr;
+  std::int64_t left_ = 0;  // bytes of the file not yet read
+  QByteArray buffer_;
+  int error_ = 0;
 };
 
 class RtfReader {
  public:
-  RtfReader(QByteArrayView data, const RichCharFormat& base) : data_(data), base_(base) {}
+  RtfReader(RtfInput& input, const RichCharFormat& base) : input_(input), base_(base) {}
   RichParagraphs Read();
+  bool PicturesLeftOut() const { return picturesLeftOut_; }
 
  private:
   void OpenGroup();
@@ -313,12 +392,14 @@ class RtfReader {
   void Apply(std::string_view name, bool hasParameter, int parameter);
   void Character(char byte);
   void AddUnit(char16_t unit);
+  void BoundPendingText();
+  qsizetype KeptUnits() const;
   void EndIgnorable();
   bool Skipping();
   int Depth() const;
   RichRowFormat& RowFormat();
   void EndRow(int depth);
-  void AddPictureHex(char byte);
+  void AddPictureHex(QByteArrayView text);
   void EndPicture();
   int ReadParameter(bool* has);
   RichCharFormat CurrentFormat() const;
@@ -332,8 +413,7 @@ class RtfReader {
   void EndFontName();
   void EndColor();
 
-  QByteArrayView data_;
-  qsizetype pos_ = 0;
+  RtfInput& input_;
   RichCharFormat base_;
   std::vector<State> stack_{State{}};
   int flatDepth_ = 0;  // groups opened beyond kMaxRtfDepth
@@ -349,6 +429,9 @@ class RtfReader {
   bool leftTable_ = false;  // a row has ended: the text after it is out of the table
   std::array<RichRowFormat, kMaxTableDepth + 1> rows_;  // the row properties of each depth
   PictureData picture_;
+  PictureBudget pictures_;
+  bool picturesLeftOut_ = false;
+  qsizetype pictureRuns_ = 0;
   TextSink text_;
   bool formatDirty_ = true;  // a group or control word may have changed the format
   RichCharFormat runFormat_;
@@ -360,9 +443,20 @@ class RtfReader {
 State& Top(std::vector<State>& stack) { return stack.back(); }
 
 RichParagraphs RtfReader::Read() {
-  // One paragraph past the most a text keeps tells that text was left out.
-  while (pos_ < data_.size() && std::ssize(paragraphs_) <= kMaxRichParagraphs) {
-    const char c = data_[pos_++];
+  // One paragraph or unit past the most a text keeps tells that text was left out (a
+  // last paragraph's mark counts no unit there).
+  while (input_.More() && std::ssize(paragraphs_) <= kMaxRichParagraphs &&
+         KeptUnits() <= kMaxRichTextUnits + 1) {
+    // The text of a skipped group (a picture's copy for other readers) and a picture's
+    // hex digits are taken a stretch at a time, the way Character takes each byte.
+    const Dest dest = Top(stack_).dest;
+    if ((dest == Dest::kSkip || dest == Dest::kPicture) && skip_ == 0 && !ignorable_) {
+      input_.PassText([&](QByteArrayView text) {
+        if (dest == Dest::kPicture) AddPictureHex(text);
+      });
+      if (!input_.More()) break;
+    }
+    const char c = input_.Next();
     switch (c) {
       case '{': OpenGroup(); break;
       case '}': CloseGroup(); break;
@@ -406,34 +500,38 @@ void RtfReader::CloseGroup() {
 }
 
 int RtfReader::ReadParameter(bool* has) {
-  const bool negative = pos_ < data_.size() && data_[pos_] == '-';
-  if (negative) ++pos_;
+  const bool negative = input_.More() && input_.Peek() == '-';
+  if (negative) input_.Next();
   long long value = 0;
   *has = false;
-  while (pos_ < data_.size() && data_[pos_] >= '0' && data_[pos_] <= '9') {
-    value = std::min<long long>(value * 10 + (data_[pos_++] - '0'), kMaxParameter);
+  while (input_.More() && input_.Peek() >= '0' && input_.Peek() <= '9') {
+    value = std::min<long long>(value * 10 + (input_.Next() - '0'), kMaxParameter);
     *has = true;
   }
   return static_cast<int>(negative ? -value : value);
 }
 
 void RtfReader::ControlWord() {
-  if (pos_ >= data_.size()) return;
-  if (!IsLetter(data_[pos_])) {
-    ControlSymbol(data_[pos_++]);
+  if (!input_.More()) return;
+  if (!IsLetter(input_.Peek())) {
+    ControlSymbol(input_.Next());
     return;
   }
-  const qsizetype start = pos_;
-  while (pos_ < data_.size() && IsLetter(data_[pos_])) ++pos_;
-  const std::string_view name(data_.data() + start, static_cast<size_t>(std::min<qsizetype>(
-                                                        pos_ - start, kMaxControlLetters)));
+  std::array<char, kMaxControlLetters> letters;
+  std::size_t length = 0;
+  while (input_.More() && IsLetter(input_.Peek())) {
+    const char letter = input_.Next();
+    if (length < letters.size()) letters[length++] = letter;
+  }
+  const std::string_view name(letters.data(), length);
   bool hasParameter = false;
   const int parameter = ReadParameter(&hasParameter);
-  if (pos_ < data_.size() && data_[pos_] == ' ') ++pos_;
+  if (input_.More() && input_.Peek() == ' ') input_.Next();
   if (name == "bin") {  // binary data: a picture's, or passed over
-    const qsizetype length = std::clamp<qsizetype>(parameter, 0, data_.size() - pos_);
-    if (Top(stack_).dest == Dest::kPicture) picture_.Add(data_.sliced(pos_, length));
-    pos_ += length;
+    const bool picture = Top(stack_).dest == Dest::kPicture;
+    input_.Pass(std::max(parameter, 0), [&](QByteArrayView bytes) {
+      if (picture) picture_.Add(bytes);
+    });
     return;
   }
   if (Skipping()) return;
@@ -448,9 +546,10 @@ void RtfReader::ControlWord() {
 void RtfReader::ControlSymbol(char symbol) {
   if (symbol == '\'') {  // \'hh: a byte in the current code page
     int value = 0;
-    for (int digit = 0; digit < 2; ++digit, ++pos_) {
-      const int nibble = pos_ < data_.size() ? HexDigit(data_[pos_]) : -1;
+    for (int digit = 0; digit < 2; ++digit) {
+      const int nibble = input_.More() ? HexDigit(input_.Peek()) : -1;
       if (nibble < 0) return;  // fewer than two hex digits: the escape is dropped
+      input_.Next();
       value = value * 16 + nibble;
     }
     if (!Skipping()) Character(static_cast<char>(value));
@@ -501,12 +600,15 @@ void RtfReader::Apply(std::string_view name, bool hasParameter, int parameter) {
   if (state.dest == Dest::kFontTable) {
     if (word == Word::kFont) {
       fontName_.Take();
-      fontBeingDefined_ = parameter;
-      fonts_[parameter] = Font{};
+      const bool room = fonts_.size() < kMaxTableEntries || fonts_.contains(parameter);
+      fontBeingDefined_ = room ? parameter : kNoFont;
+      fonts_[fontBeingDefined_] = Font{};
     } else if (word == Word::kCharSet) {
       fonts_[fontBeingDefined_].charSet = std::clamp(parameter, 0, 255);
     } else if (word == Word::kUnicode) {
-      fontName_.AddUnit(static_cast<char16_t>(parameter < 0 ? parameter + 65536 : parameter));
+      if (fontName_.Pending() < kMaxFontNameBytes) {
+        fontName_.AddUnit(static_cast<char16_t>(parameter < 0 ? parameter + 65536 : parameter));
+      }
       skip_ = state.uc;
     } else if (word == Word::kSkipGroup) {
       state.dest = Dest::kSkip;
@@ -652,18 +754,19 @@ void RtfReader::Character(char byte) {
     case Dest::kText:
       UpdateRunFormat();
       text_.AddByte(byte, runCodePage_);
+      BoundPendingText();
       break;
     case Dest::kFontTable:
       if (byte == ';') {
         EndFontName();
-      } else {
+      } else if (fontName_.Pending() < kMaxFontNameBytes) {
         fontName_.AddByte(byte, FontNameCodePage(fonts_[fontBeingDefined_].charSet));
       }
       break;
     case Dest::kColorTable:
       if (byte == ';') EndColor();
       break;
-    case Dest::kPicture: AddPictureHex(byte); break;
+    case Dest::kPicture: AddPictureHex(QByteArrayView(&byte, 1)); break;
     case Dest::kSkip: break;
   }
 }
@@ -671,6 +774,17 @@ void RtfReader::Character(char byte) {
 void RtfReader::AddUnit(char16_t unit) {
   UpdateRunFormat();
   text_.AddUnit(unit);
+  BoundPendingText();
+}
+
+// Text longer than a text keeps ends its run, so that reading stops there.
+void RtfReader::BoundPendingText() {
+  if (text_.Pending() > kMaxPendingText) EndRun();
+}
+
+// The units of the runs and paragraph marks read.
+qsizetype RtfReader::KeptUnits() const {
+  return text_.TakenUnits() + pictureRuns_ + std::ssize(paragraphs_);
 }
 
 int RtfReader::Depth() const {
@@ -698,16 +812,25 @@ void RtfReader::EndRow(int depth) {
   if (depth == 1) leftTable_ = true;
 }
 
-void RtfReader::AddPictureHex(char byte) {
-  const int nibble = HexDigit(byte);
-  if (nibble < 0) return;
-  if (picture_.nibble < 0) {
-    picture_.nibble = nibble;
-    return;
+// A picture's data in hex; other characters (line ends) are passed over.
+void RtfReader::AddPictureHex(QByteArrayView text) {
+  std::array<char, 4096> bytes;
+  std::size_t count = 0;
+  for (const char c : text) {
+    const int nibble = HexDigit(c);
+    if (nibble < 0) continue;
+    if (picture_.nibble < 0) {
+      picture_.nibble = nibble;
+      continue;
+    }
+    bytes[count++] = static_cast<char>(picture_.nibble * 16 + nibble);
+    picture_.nibble = -1;
+    if (count == bytes.size()) {
+      picture_.Add(QByteArrayView(bytes.data(), bytes.size()));
+      count = 0;
+    }
   }
-  const char value = static_cast<char>(picture_.nibble * 16 + nibble);
-  picture_.nibble = -1;
-  picture_.Add(QByteArrayView(&value, 1));
+  picture_.Add(QByteArrayView(bytes.data(), static_cast<qsizetype>(count)));
 }
 
 // The picture as a character of its own, in the format of the text around it: at its
@@ -730,6 +853,12 @@ void RtfReader::EndPicture() {
                       side(read.goalHeight, natural.height(), read.scaleY)};
   read = PictureData{};
   if (picture.width <= 0 || picture.height <= 0) return;
+  if (!picture.data.isEmpty() && !pictures_.Keep(picture.data)) {
+    picture.kind = RichPictureKind::kOther;
+    picture.data.clear();
+    picturesLeftOut_ = true;
+  }
+  ++pictureRuns_;
   EndRun();
   RichCharFormat format = CurrentFormat();
   format.picture = std::move(picture);
@@ -819,7 +948,7 @@ void RtfReader::EndColor() {
     color = static_cast<ColorRef>(std::max(red_, 0) | std::max(green_, 0) << 8 |
                                   std::max(blue_, 0) << 16);
   }
-  colors_.push_back(color);
+  if (std::ssize(colors_) < kMaxTableEntries) colors_.push_back(color);
   red_ = green_ = blue_ = -1;
 }
 
@@ -835,9 +964,46 @@ RichParagraphs ReadPlainText(QByteArrayView data, const RichCharFormat& base) {
   return PlainParagraphs(text, base);
 }
 
+constexpr QByteArrayView kRtfStart("{\\rtf");
+
+RichParagraphs ReadFrom(RtfInput& input, const RichCharFormat& base, bool* picturesLeftOut) {
+  RtfReader reader(input, base);
+  RichParagraphs paragraphs = reader.Read();
+  if (picturesLeftOut != nullptr) *picturesLeftOut = reader.PicturesLeftOut();
+  return paragraphs;
+}
+
 }  // namespace
 
-RichParagraphs ReadRtf(QByteArrayView data, const RichCharFormat& base) {
-  if (!data.startsWith(QByteArrayView("{\\rtf"))) return ReadPlainText(data, base);
-  return RtfReader(data, base).Read();
+RichParagraphs ReadRtf(QByteArrayView data, const RichCharFormat& base, bool* picturesLeftOut) {
+  if (picturesLeftOut != nullptr) *picturesLeftOut = false;
+  if (!data.startsWith(kRtfStart)) return ReadPlainText(data, base);
+  RtfInput input(data);
+  return ReadFrom(input, base, picturesLeftOut);
+}
+
+int ReadRtfFile(const QString& path, const RichCharFormat& base, RichParagraphs* paragraphs,
+                bool* picturesLeftOut) {
+  UniqueFd file;
+  std::int64_t size = 0;
+  if (const int error = OpenRegularFile(path, &file, &size)) return error;
+  if (size > kMaxRtfFileBytes) return EFBIG;
+  RtfInput input(file, size);
+  if (!input.StartsWith(kRtfStart)) {
+    if (const int error = input.Error()) return error;
+    if (size > kMaxTextFileBytes) return EFBIG;
+    QByteArray data(static_cast<qsizetype>(size), Qt::Uninitialized);
+    if (const int error = file.ReadAll(data.data(), static_cast<std::size_t>(size), 0)) {
+      return error;
+    }
+    if (picturesLeftOut != nullptr) *picturesLeftOut = false;
+    *paragraphs = ReadPlainText(data, base);
+    return 0;
+  }
+  bool leftOut = false;
+  RichParagraphs read = ReadFrom(input, base, &leftOut);
+  if (const int error = input.Error()) return error;
+  *paragraphs = std::move(read);
+  if (picturesLeftOut != nullptr) *picturesLeftOut = leftOut;
+  return 0;
 }

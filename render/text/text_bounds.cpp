@@ -164,22 +164,29 @@ bool BoundHeight(RichParagraphs& paragraphs, int width, CharMeasure& measure, st
   return cut;
 }
 
+bool PictureBudget::Keep(QByteArray& data) {
+  const auto found = kept_.constFind(data);
+  if (found != kept_.constEnd()) {
+    data = *found;
+    return true;
+  }
+  const std::int64_t bytes = std::max<std::int64_t>(DecodedBytes(data), data.size());
+  if (bytes > left_) return false;
+  left_ -= bytes;
+  kept_.insert(data);
+  return true;
+}
+
 bool BoundPictures(RichParagraphs& paragraphs, std::int64_t budget) {
-  QSet<QByteArray> kept;
+  PictureBudget pictures(budget);
   bool leftOut = false;
   for (RichParagraph& paragraph : paragraphs) {
     for (RichRun& run : paragraph.runs) {
       std::optional<RichPicture>& picture = run.format.picture;
-      if (!picture || picture->data.isEmpty() || kept.contains(picture->data)) continue;
-      const std::int64_t bytes = DecodedBytes(picture->data);
-      if (bytes > budget) {
-        picture->kind = RichPictureKind::kOther;
-        picture->data.clear();
-        leftOut = true;
-        continue;
-      }
-      budget -= bytes;
-      kept.insert(picture->data);
+      if (!picture || picture->data.isEmpty() || pictures.Keep(picture->data)) continue;
+      picture->kind = RichPictureKind::kOther;
+      picture->data.clear();
+      leftOut = true;
     }
   }
   return leftOut;

@@ -4,7 +4,9 @@
 // editors show the text with, quick, and the memory of one text small beside a
 // desktop's.
 //
-// - A file is read only when it holds at most kMaxTextFileBytes.
+// - An RTF file is read only when it holds at most kMaxRtfFileBytes, a chunk at a
+//   time, so that what the reader skips takes no memory (rtf_reader.h); a plain-text
+//   file, read whole, only when it holds at most kMaxTextFileBytes.
 // - A page renders at most MaxTextPages pages, and at most kMaxAreaFrames (65535)
 //   however small the area: the text is held to 16 characters (UTF-16 units) on each
 //   of them, a line of a 16-dot font across a 256-dot area, about a million in all.
@@ -21,6 +23,8 @@
 // - At most kMaxRichTextHeight pixels of text as an editor lays it out (below).
 // - Decoded pictures of at most kMaxRichPictureBytes together (below).
 
+#include <QByteArray>
+#include <QSet>
 #include <QString>
 #include <QStringView>
 
@@ -53,6 +57,15 @@ constexpr std::int64_t kMaxRichTextHeight = std::int64_t{64} * kMaxAreaFrames;
 // an open editor and a render cost this twice at most, not once a picture.
 constexpr std::int64_t kMaxRichPictureBytes = Dib24::kMaxBytes;
 
+// An RTF file holds the text and its pictures, and word processors add a copy of each
+// picture for readers without PNG and JPEG: LibreOffice writes a metafile of 12 hex
+// digits a pixel (16 with transparency), so one 3000 x 2000 photo takes 74 MB. The
+// bound holds colour pictures that fill kMaxRichPictureBytes (4 bytes a pixel decoded:
+// 64 Mi pixels) with such copies (16 digits a pixel) and in hex themselves (at most 8
+// digits a pixel, a PNG that does not compress; a photo's JPEG takes about 1.25), and
+// kMaxTextFileBytes for the text: 1600 MiB, which the reader passes over in seconds.
+constexpr qint64 kMaxRtfFileBytes = kMaxRichPictureBytes / 4 * (16 + 8) + kMaxTextFileBytes;
+
 // Plain text as paragraphs ('\n' ends one) in one format, with at most
 // kMaxRichParagraphs + 1 of them and kMaxRichTextUnits + 1 units, so that
 // BoundParagraphs sees any text beyond.
@@ -73,7 +86,21 @@ bool BoundParagraphs(RichParagraphs& paragraphs, qsizetype room = kMaxRichTextUn
 bool BoundHeight(RichParagraphs& paragraphs, int width, CharMeasure& measure,
                  std::int64_t room = kMaxRichTextHeight, std::vector<TextLine>* lines = nullptr);
 
-// Leaves out every picture that, decoded, does not fit into `budget` bytes with the
-// distinct pictures before it: it keeps its place as a gap of its size, as a picture
+// The distinct pictures kept within a budget of bytes, each counted once at the more
+// of its decoded size and its data's, so that neither passes the budget.
+class PictureBudget {
+ public:
+  explicit PictureBudget(std::int64_t bytes = kMaxRichPictureBytes) : left_(bytes) {}
+  // Whether the picture of data fits with the distinct pictures kept before it. A
+  // picture kept before costs nothing more: data then shares the kept one's bytes.
+  bool Keep(QByteArray& data);
+
+ private:
+  QSet<QByteArray> kept_;
+  std::int64_t left_;
+};
+
+// Leaves out every picture that does not fit into `budget` with the distinct pictures
+// before it (PictureBudget): it keeps its place as a gap of its size, as a picture
 // the reader cannot keep does. True when a picture was left out.
 bool BoundPictures(RichParagraphs& paragraphs, std::int64_t budget = kMaxRichPictureBytes);

@@ -6,8 +6,10 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -228,6 +230,13 @@ TEST(RtfReader, HostileInputReadsWithoutHarm) {
   ASSERT_EQ(huge.size(), 1u);
   EXPECT_EQ(huge[0].runs[0].format.twips, kMaxFontTwips);
   EXPECT_EQ(ReadRtf(Rtf("\\fs0 a"))[0].runs[0].format.twips, kMinFontTwips);
+  // A colour table keeps as many colours as a text can use, not one more.
+  const QByteArray last = QByteArray::number(kMaxRichTextUnits + 1);
+  const RichParagraphs colours =
+      ReadRtf(Rtf("{\\colortbl" + QByteArray(kMaxRichTextUnits + 1, ';') + "\\red9;\\red9;}\\cf" +
+                  last + " a\\cf" + QByteArray::number(kMaxRichTextUnits + 2) + " b"));
+  EXPECT_EQ(colours.at(0).runs.at(0).format.color, 9u);
+  EXPECT_TRUE(colours.at(0).runs.at(1).format.autoColor);
 }
 
 // A red PNG of width x height pixels.
@@ -322,7 +331,7 @@ TEST(RtfWriter, LoadAndSaveIsStable) {
   EXPECT_EQ(text.TextLength(), 0);
 }
 
-TEST(RtfFiles, FailuresLeaveFileAndContentAsTheyWere) {
+TEST(RtfFiles, FailuresAndTheFileBound) {
   const QString folder = GetAppDir() + "locked";
   const QString path = folder + "/page.rtf";
   ASSERT_TRUE(QDir().mkpath(folder));
@@ -347,7 +356,7 @@ TEST(RtfFiles, FailuresLeaveFileAndContentAsTheyWere) {
   QFile out(large);
   ASSERT_TRUE(out.open(QIODevice::WriteOnly));
   out.write(Rtf(QByteArray("\\par ").repeated(70'000).constData()));
-  ASSERT_TRUE(out.resize(kMaxTextFileBytes + 1));
+  ASSERT_TRUE(out.resize(kMaxRtfFileBytes + 1));
   out.close();
   EXPECT_FALSE(text.LoadRtfFile(GetAppDir() + "missing.rtf"));
   EXPECT_FALSE(text.LoadRtfFile(folder));
@@ -356,10 +365,72 @@ TEST(RtfFiles, FailuresLeaveFileAndContentAsTheyWere) {
   EXPECT_TRUE(text.LoadRtfFile(path));
   EXPECT_EQ(text.Text(0, -1), u"old");
   // At the bound it is read, as far as the paragraphs a text keeps.
-  ASSERT_TRUE(QFile::resize(large, kMaxTextFileBytes));
+  ASSERT_TRUE(QFile::resize(large, kMaxRtfFileBytes));
   EXPECT_TRUE(text.LoadRtfFile(large));
   EXPECT_EQ(text.Document().blockCount(), kMaxRichParagraphs);
   EXPECT_TRUE(text.Cut());
+  ASSERT_TRUE(QFile::remove(large));
+}
+
+// The peak resident memory since the last ResetPeakMemory, in kB.
+long PeakMemoryKb() {
+  QFile status(u"/proc/self/status"_s);
+  if (!status.open(QIODevice::ReadOnly)) return -1;
+  for (const QByteArray& line : status.readAll().split('\n')) {
+    if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').at(0).toLong();
+  }
+  return -1;
+}
+
+void ResetPeakMemory() {
+  QFile refs(u"/proc/self/clear_refs"_s);
+  if (refs.open(QIODevice::WriteOnly)) refs.write("5");
+}
+
+// As LibreOffice writes photos: each JPEG in hex, and a metafile copy of 12 hex digits
+// a pixel for readers without JPEG. Two 2000 x 1500 photos of 7 MB take 87 MB; the
+// reader keeps the photos and passes over the copies.
+TEST(RtfFiles, LibreOfficePhotosOpenWhole) {
+  std::vector<QByteArray> photos;
+  const QString path = GetAppDir() + "photos.rtf";
+  QFile out(path);
+  ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+  out.write("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Liberation Sans;}}");
+  const QByteArray copyLines = (QByteArray(128, 'f') + '\n').repeated(1'250);  // 160,000 digits
+  for (int tag = 0; tag < 2; ++tag) {
+    QImage image(2000, 1500, QImage::Format_RGB32);
+    QRandomGenerator noise(tag);
+    for (int y = 0; y < image.height(); ++y) {
+      noise.fillRange(reinterpret_cast<quint32*>(image.scanLine(y)), image.width());
+    }
+    QBuffer jpeg;
+    ASSERT_TRUE(jpeg.open(QIODevice::WriteOnly) && image.save(&jpeg, "JPEG", 95));
+    photos.push_back(jpeg.data());
+    const QByteArray size = "\\picw2000\\pich1500\\picwgoal30000\\pichgoal22500";
+    out.write("Photo " + QByteArray::number(tag) + " {\\*\\shppict{\\pict" + size + "\\jpegblip\n" +
+              jpeg.data().toHex() + "}}{\\nonshppict{\\pict" + size + "\\wmetafile8\n");
+    for (int i = 0; i < 12 * 2000 * 1500 / 160'000; ++i) out.write(copyLines);
+    out.write("}}\\par\n");
+  }
+  out.write("}");
+  out.close();
+  ASSERT_GT(photos[0].size() + photos[1].size(), 6'000'000);
+  ASSERT_GT(QFileInfo(path).size(), kMaxTextFileBytes);
+  RichText text;
+  ResetPeakMemory();
+  const long before = PeakMemoryKb();
+  ASSERT_TRUE(text.LoadRtfFile(path));
+  // What is kept takes memory (the photos: 7 MB, 24 MB decoded), not the file.
+  EXPECT_LT(PeakMemoryKb() - before, QFileInfo(path).size() / 1024 * 3 / 4);
+  EXPECT_FALSE(text.Cut());
+  EXPECT_FALSE(text.PicturesLeftOut());
+  EXPECT_EQ(text.Text(0, -1), u"Photo 0 \uFFFC\rPhoto 1 \uFFFC");
+  const RichParagraphs read = DocumentParagraphs(text.Document());
+  for (std::size_t i = 0; i < photos.size(); ++i) {
+    EXPECT_EQ(read.at(i).runs.back().format.picture,
+              (RichPicture{RichPictureKind::kJpeg, photos[i], 2000, 1500}));
+  }
+  ASSERT_TRUE(QFile::remove(path));
 }
 
 // What an editor would lay out is bounded before Qt lays it out: its layout stalls for
