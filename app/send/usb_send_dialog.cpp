@@ -1,6 +1,6 @@
 #include "app/send/usb_send_dialog.h"
 
-#include <QFile>
+#include <QDir>
 
 #include <cstring>
 #include <exception>
@@ -20,8 +20,7 @@
 #include "device/usb/usb_ids.h"
 #include "model/common/app_paths.h"
 #include "model/common/bounded_text.h"
-#include "model/common/disk_folder.h"
-#include "model/common/regular_file.h"
+#include "model/common/disk_file_set.h"
 #include "model/project/project_globals.h"
 #include "model/project/screen_file.h"
 #include "model/settings/lang_sections.h"
@@ -76,25 +75,45 @@ ScreenRecord* ScreenAtRow(int row) {
   return &*std::next(ScreenList.begin(), row);
 }
 
-// Writes the job's screen file into the KQ-P folder and the same bytes into the KQ-W
-// folder, each synced before it replaces an older one; false when either fails (no
-// KQ-W copy after a failed KQ-P write). The file is made in the program's own Temp
-// folder first, so that only its bytes go to the disk, by the folders' descriptors.
-bool WriteProgramFiles(const QString& root, const ScreenSendJob& job) {
-  const QString made = AppFilePath(AppFolder::Temp, kProgramFile);
-  QByteArray bytes;
-  const bool written = WriteScreenXml(job, made) == 1 && ReadRegularFile(made, &bytes) == 0;
-  static_cast<void>(QFile::remove(made));
-  if (!written) return false;
-  for (const char* folder : {"marvane/KQ-P", "marvane/KQ-W"}) {
-    DiskFolder target;
-    if (target.Open(root, QLatin1String(folder), true) != 0 ||
-        target.WriteFile(kProgramFile, bytes) != 0) {
-      return false;
+// The files of an export, in the order they replace those of an earlier one: each
+// card folder whole before the next, its display data and settings, which the card
+// reads together, renamed straight one after the other, the screen file last.
+// Between those two renames a folder holds the new display data beside the old
+// settings; the display data's header and the settings' basic section both give the
+// screen's width, height and colour type, so a card reading that pair has data for its
+// screen or sees that it does not.
+std::vector<DiskSetFile> ExportFiles(const QString& staged) {
+  std::vector<DiskSetFile> files;
+  for (const QLatin1String folder :
+       {QLatin1String("marvane/KQ-W"), QLatin1String("marvane/KQ-P")}) {
+    for (const QLatin1String name :
+         {QLatin1String("kq_disp_dat.usb"), QLatin1String("kq_disp_cfg.usb")}) {
+      files.push_back({folder, name, staged + u'/' + folder + u'/' + name});
     }
+    files.push_back({folder, kProgramFile, staged + u'/' + kProgramFile});
   }
-  return true;
+  return files;
 }
+
+// The folder of the program's own where an export makes its files before they go to
+// the disk. It is emptied when the export ends, and what a killed one left there goes
+// when the next one starts.
+class ExportStage {
+ public:
+  ExportStage() : dir_(AppFilePath(AppFolder::Temp, u"usb-export")) {
+    made_ = dir_.removeRecursively() && dir_.mkpath(QStringLiteral("."));
+  }
+  ~ExportStage() { static_cast<void>(dir_.removeRecursively()); }
+  ExportStage(const ExportStage&) = delete;
+  ExportStage& operator=(const ExportStage&) = delete;
+
+  bool Made() const { return made_; }
+  QString Path() const { return dir_.path(); }
+
+ private:
+  QDir dir_;
+  bool made_ = false;
+};
 
 // The display data of set, made on a worker while the window keeps dispatching; the
 // send then takes the data made.
@@ -246,10 +265,6 @@ std::int32_t CUsbSendDialog::WriteToDrive(const QString& root, ScreenSendJob& jo
       return KQ_ERR_BAD_HANDLE;
     }
 
-    CommInfo info{};
-    info.SendType = KQ_SEND_USB;
-    // A root cut to fit would name another folder.
-    if (!CopyBoundedText(info.UsbRoot, root)) return KQ_ERR_USB_FOLDER;
     LedAllSettingInfo settings;
     const QDateTime clock(date_.date(), QTime(time_.time().hour(), time_.time().minute()));
     FillUsbSettings(*job.Screen, adjustTime_.isChecked() ? &clock : nullptr, settings);
@@ -259,11 +274,22 @@ std::int32_t CUsbSendDialog::WriteToDrive(const QString& root, ScreenSendJob& jo
     // or whose display data cannot be made, leaves the disk as it was.
     if (refusal != KQ_OK) return refusal;
     if (const std::int32_t made = GenerateDisplayData(set.get()); made != KQ_OK) return made;
+    // The library and the screen file write the set into a folder of the program's own
+    // first; it reaches the disk only whole (ExportFiles).
+    const ExportStage staged;
+    CommInfo info{};
+    info.SendType = KQ_SEND_USB;
+    if (!staged.Made() || !CopyBoundedText(info.UsbRoot, staged.Path())) return KQ_ERR_FILE;
     std::int32_t result = KQ_OK;
     static_cast<void>(KQ_SetLedAllSettingInfo(&info, &settings, &result, 1, kAllSendTypes));
     if (result != KQ_OK) return result;
     if (const std::int32_t sent = KQ_Send(&info, set.get()); sent != KQ_OK) return sent;
-    return WriteProgramFiles(root, job) ? KQ_OK : KQ_ERR_FILE;
+    if (WriteScreenXml(job, staged.Path() + u'/' + kProgramFile) != 1) return KQ_ERR_FILE;
+    DiskSetResult written;
+    const bool ran = RunWhileDispatching(
+        [&] { written = WriteDiskFileSet(root, ExportFiles(staged.Path()), stepObserver_); });
+    if (!ran || written.error != 0) return written.folder ? KQ_ERR_USB_FOLDER : KQ_ERR_FILE;
+    return KQ_OK;
   } catch (const std::exception&) {
     // Memory ran out, embedding large media.
     return KQ_ERR_FILE;

@@ -2,10 +2,10 @@
 // CUsbSendDialog: task pane 5, the USB export. It writes one screen's checked
 // programs and its settings into the card folders "marvane/KQ-P/" and
 // "marvane/KQ-W/" of a removable drive, for a card that reads them from the disk:
-// the controller library writes the settings file and the display-data file, and the
-// pane writes the screen itself as a single-screen file ("kq_disp_pgm.usb") into both
-// folders, which the USB import pane reads back. Progress and the result go to the
-// main window as UM_STATUS_CODE 6, 7 and 8.
+// the controller library makes the settings file and the display-data file, and the
+// pane the screen itself as a single-screen file ("kq_disp_pgm.usb"), which the USB
+// import pane reads back. The six files reach the disk as one set, or none of them
+// does. Progress and the result go to the main window as UM_STATUS_CODE 6, 7 and 8.
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,6 +19,7 @@
 
 #include "controls/support/image_list.h"
 #include "device/usb/usb_pane.h"
+#include "model/common/disk_file_set.h"
 #include "model/project/send_job.h"
 #include "sdk/Corvanix.h"
 
@@ -54,13 +55,15 @@ class CUsbSendDialog : public UsbPane {
   QTimeEdit& TimePicker() { return time_; }
   QPushButton& ExportButton() { return export_; }
   QString BrightnessText() const { return brightness_.text(); }
+  // Told of each step of writing the files to the disk (on the thread that writes).
+  void SetStepObserver(DiskSetObserver observer) { stepObserver_ = std::move(observer); }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  // Steps from the first SDK call on: the settings, the display data, the program
-  // file in both card folders. Returns 0 or the failure's code.
+  // Steps from the first SDK call on: the settings, the display data and the program
+  // file made, then written into both card folders. Returns 0 or the failure's code.
   std::int32_t WriteToDrive(const QString& root, ScreenSendJob& job);
 
   const ProjectTreeItems& tree_;
@@ -77,4 +80,5 @@ class CUsbSendDialog : public UsbPane {
   QTimeEdit time_;
   QLabel driveLabel_;
   QPushButton export_;
+  DiskSetObserver stepObserver_;
 };

@@ -4,12 +4,18 @@
 // the current screen or as a new one; the drive list following the disks.
 #include <QCalendarWidget>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
+#include <sys/mount.h>
+#include <sys/statvfs.h>
+
 #include <cstring>
+#include <map>
 
 #include "app/send/usb_send_dialog.h"
 #include "controls/shell/main_window_ids.h"
@@ -153,6 +159,16 @@ class UsbPanes : public apptest::MainWindowTest {
     static_cast<void>(main.Take());
     SendPane().ExportButton().click();
   }
+  // Every file in the card folders of the drive at folder, by its path below it.
+  static std::map<QString, QByteArray> DiskFiles(const QString& folder) {
+    std::map<QString, QByteArray> files;
+    QDirIterator found(folder + "/marvane", QDir::Files, QDirIterator::Subdirectories);
+    while (found.hasNext()) {
+      const QString path = found.next();
+      files[path.mid(folder.size() + 1)] = ReadBytes(path);
+    }
+    return files;
+  }
 
   QTemporaryDir drive;
   QString root;
@@ -162,6 +178,13 @@ class UsbPanes : public apptest::MainWindowTest {
 };
 
 using Codes = std::vector<WPARAM>;
+using DiskFileMap = std::map<QString, QByteArray>;
+
+// The card folders' files in the order an export replaces them.
+constexpr const char* kExportOrder[] = {
+    "marvane/KQ-W/kq_disp_dat.usb", "marvane/KQ-W/kq_disp_cfg.usb", "marvane/KQ-W/kq_disp_pgm.usb",
+    "marvane/KQ-P/kq_disp_dat.usb", "marvane/KQ-P/kq_disp_cfg.usb", "marvane/KQ-P/kq_disp_pgm.usb"};
+constexpr std::size_t kSetSize = std::size(kExportOrder);
 
 TEST_F(UsbPanes, ExportWritesSettingsProgramsAndTheScreenFileIntoBothCardFolders) {
   ScreenRecord& screen = Screen();
@@ -384,22 +407,16 @@ TEST_F(UsbPanes, ExportFailuresWriteNoScreenFileAndSayWhy) {
   EXPECT_FALSE(FileExists(CardFile("P", "kq_disp_pgm.usb")));
   ASSERT_TRUE(QFile::remove(temp) && QDir().mkpath(temp));
 
-  // The record holds a drive's folder of 259 units with its separator; one of 260 would
-  // be cut to name another folder, and is refused whole.
-  for (const qsizetype size : {259, 260}) {
-    QString path = drive.path();
-    qsizetype need = size - 1 - path.size();
-    for (; need > 201; need -= 101) path += u'/' + QString(100, u'd');
-    path += u'/' + QString(need - 1, u'e');
-    ASSERT_TRUE(QDir().mkpath(path));
-    qputenv("QUENDRA_REMOVABLE_DRIVES", path.toLocal8Bit());
-    SendPane().FillDriveList();
-    ASSERT_EQ(SendPane().Drives().SelectedRoot().size(), size);
-    Export();
-    EXPECT_EQ(TakeStatuses(), size == 259 ? Codes({6, 6, 7}) : Codes({6, 8})) << size;
-    EXPECT_EQ(DirExists(path + "/marvane"), size == 259) << size;
-  }
-  EXPECT_EQ(lastResult, KQ_ERR_USB_FOLDER);
+  // The drive's folder never goes into the library's record, which holds 260 units with
+  // its separator: one longer is written to as well.
+  QString path = drive.path();
+  while (path.size() < 260) path += u'/' + QString(100, u'd');
+  ASSERT_TRUE(QDir().mkpath(path));
+  qputenv("QUENDRA_REMOVABLE_DRIVES", path.toLocal8Bit());
+  SendPane().FillDriveList();
+  Export();
+  EXPECT_EQ(TakeStatuses(), Codes({6, 6, 7}));
+  EXPECT_TRUE(FileExists(path + "/marvane/KQ-W/kq_disp_pgm.usb"));
 
   qunsetenv("QUENDRA_REMOVABLE_DRIVES");
   SendPane().FillDriveList();
@@ -408,6 +425,114 @@ TEST_F(UsbPanes, ExportFailuresWriteNoScreenFileAndSayWhy) {
   EXPECT_EQ(asked, QStringList(ReadLangText(QStringLiteral("IDD_UPDATECPU_DIALOG"), 1008)));
   EXPECT_EQ(styles.back(), 0x40);
   EXPECT_TRUE(TakeStatuses().empty());
+}
+
+TEST_F(UsbPanes, ExportInterruptedOrFailedLeavesThePreviousSetWholeAndNoTemporary) {
+  ScreenRecord& screen = Screen();
+  Command(ID_TOOLBAR_USB);
+  Export();
+  ASSERT_EQ(TakeStatuses(), Codes({6, 6, 7}));
+  const DiskFileMap old = DiskFiles(drive.path());
+  ASSERT_EQ(old.size(), kSetSize);
+  screen.LedWidth = 1024, screen.LedHeight = 512;  // every file of the set changes
+
+  // A write failing part-way, at the fourth file: the earlier ones are removed.
+  const QString blocker = CardFile("P", "kq_disp_dat.usb.tmp");
+  SendPane().SetStepObserver([&](DiskSetStep step, std::size_t index) {
+    if (step == DiskSetStep::kWritten && index == 2) {
+      ASSERT_TRUE(QDir().mkpath(blocker));
+    }
+  });
+  Export();
+  EXPECT_EQ(TakeStatuses(), Codes({6, 6, 8}));
+  EXPECT_EQ(lastResult, KQ_ERR_FILE);
+  ASSERT_TRUE(QDir().rmdir(blocker));
+  EXPECT_EQ(DiskFiles(drive.path()), old);
+
+  // A kill after any step leaves the disk as that step left it: every file written
+  // whole under its temporary name before the first is replaced, then each folder
+  // replaced whole before the next, display data, settings, screen file.
+  std::vector<DiskFileMap> states;
+  SendPane().SetStepObserver(
+      [&](DiskSetStep, std::size_t) { states.push_back(DiskFiles(drive.path())); });
+  Export();
+  EXPECT_EQ(TakeStatuses(), Codes({6, 6, 7}));
+  const DiskFileMap now = DiskFiles(drive.path());
+  ASSERT_EQ(states.size(), 2 * kSetSize);
+  for (const auto& [file, bytes] : old) ASSERT_NE(now.at(file), bytes) << file.toStdString();
+  for (std::size_t step = 0; step < states.size(); ++step) {
+    const std::size_t written = std::min(step + 1, kSetSize);
+    const std::size_t replaced = step < kSetSize ? 0 : step + 1 - kSetSize;
+    DiskFileMap expected = old;
+    for (std::size_t i = 0; i < written; ++i) {
+      const QString file = QLatin1String(kExportOrder[i]);
+      expected[i < replaced ? file : file + ".tmp"] = now.at(file);
+    }
+    EXPECT_EQ(states[step], expected) << step;
+  }
+
+  // The next export after a kill between two folders removes the temporaries left.
+  SendPane().SetStepObserver({});
+  for (const auto& [file, bytes] : states[kSetSize + 2]) {
+    ASSERT_TRUE(WriteBytes(drive.filePath(file), bytes));
+  }
+  Export();
+  EXPECT_EQ(TakeStatuses(), Codes({6, 6, 7}));
+  EXPECT_EQ(DiskFiles(drive.path()), now);
+}
+
+TEST_F(UsbPanes, ExportOntoASmallFullDiskLeavesThePreviousSetWholeAndNoTemporary) {
+  QTemporaryDir small;
+  ASSERT_TRUE(small.isValid());
+  if (::mount("quendra-test", QFile::encodeName(small.path()).constData(), "tmpfs",
+              MS_NOSUID | MS_NODEV, "size=512k") != 0) {
+    GTEST_SKIP() << "no small file system to fill: mounting one was refused ("
+                 << std::strerror(errno) << ")";
+  }
+  const auto unmount = qScopeGuard([&] { ::umount2(QFile::encodeName(small.path()), MNT_DETACH); });
+  // Takes the file system's free space but keep bytes into a file.
+  const QString filler = small.filePath("filler");
+  const auto fill = [&](std::uint64_t keep) {
+    struct statvfs status {};
+    ASSERT_EQ(::statvfs(QFile::encodeName(small.path()).constData(), &status), 0);
+    const std::uint64_t free = std::uint64_t{status.f_bavail} * status.f_frsize;
+    QFile file(filler);
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    static_cast<void>(
+        file.write(QByteArray(static_cast<qsizetype>(free - std::min(free, keep)), 'f')));
+  };
+  qputenv("QUENDRA_REMOVABLE_DRIVES", small.path().toLocal8Bit());
+  ScreenRecord& screen = Screen();
+  Command(ID_TOOLBAR_USB);
+  Export();
+  ASSERT_EQ(TakeStatuses(), Codes({6, 6, 7}));
+  const DiskFileMap old = DiskFiles(small.path());
+  screen.LedWidth = 1024, screen.LedHeight = 512;
+
+  // Room for some of the files but not the set: refused before the first is written, and
+  // the temporary a killed export left is gone.
+  int steps = 0;
+  SendPane().SetStepObserver([&](DiskSetStep, std::size_t) { ++steps; });
+  ASSERT_TRUE(WriteBytes(small.filePath("marvane/KQ-W/kq_disp_cfg.usb.tmp"), "left"));
+  fill(4 * 4096);
+  Export();
+  EXPECT_EQ(TakeStatuses(), Codes({6, 6, 8}));
+  EXPECT_EQ(lastResult, KQ_ERR_FILE);
+  EXPECT_EQ(steps, 0);
+  EXPECT_EQ(DiskFiles(small.path()), old);
+
+  // The disk filled by another writer while the set is written.
+  ASSERT_TRUE(QFile::remove(filler));
+  SendPane().SetStepObserver([&](DiskSetStep step, std::size_t index) {
+    if (step == DiskSetStep::kWritten && index == 0) fill(0);
+  });
+  Export();
+  EXPECT_EQ(TakeStatuses(), Codes({6, 6, 8}));
+  EXPECT_EQ(DiskFiles(small.path()), old);
+  ASSERT_TRUE(QFile::remove(filler));
+  SendPane().SetStepObserver({});
+  Export();
+  EXPECT_EQ(TakeStatuses(), Codes({6, 6, 7}));
 }
 
 TEST_F(UsbPanes, DriveListFollowsTheDisksAndKeepsTheChoiceOfAnUnchangedSet) {
