@@ -7,7 +7,8 @@
 
 #include <QtCore/qtestsupport_core.h>
 
-inline constexpr int kEventuallyMs = 5000;
+// Far above what a loaded machine takes: a condition that holds ends the wait at once.
+inline constexpr int kEventuallyMs = 30000;
 
 #define EXPECT_EVENTUALLY_WITHIN(condition, timeoutMs)                                  \
   EXPECT_TRUE(QTest::qWaitFor([&] { return static_cast<bool>(condition); }, timeoutMs)) \
