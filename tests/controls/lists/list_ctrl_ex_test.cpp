@@ -1,17 +1,19 @@
 // The progress list: how a status text sets the bar, and where bars are painted: in
-// the bar column of rows inserted with both columns set, inset from the cell, only in
-// view, after a status changes, and with the user's own result words.
+// the bar column of rows inserted with both columns set, inset from the cell within its
+// grid lines, only in view, after a status changes, and with the user's own result words.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QPaintEvent>
 
+#include "controls/lists/grid_lines.h"
 #include "controls/lists/list_ctrl_ex.h"
 #include "tests/support/screenshot.h"
 
 namespace {
 
 constexpr QRgb kBarColor = qRgb(255, 0, 255);
+constexpr QRgb kGridColor = qRgb(0, 160, 0);
 
 bool IsBarPixel(QRgb pixel) {
   return qRed(pixel) > 160 && qBlue(pixel) > 160 && qGreen(pixel) < 120;
@@ -28,6 +30,16 @@ QRect BarPixels(const QImage& shot, const QRect& area) {
   return found;
 }
 
+// The grid line is drawn on each side of the cell.
+bool Bordered(const QImage& shot, const QRect& cell) {
+  const QPoint middle = cell.center();
+  for (const QPoint at : {QPoint(cell.left(), middle.y()), QPoint(cell.right(), middle.y()),
+                          QPoint(middle.x(), cell.top()), QPoint(middle.x(), cell.bottom())}) {
+    if (shot.pixel(at) != kGridColor) return false;
+  }
+  return true;
+}
+
 // Gathers the regions a widget paints.
 struct PaintRecorder : QObject {
   bool eventFilter(QObject*, QEvent* event) override {
@@ -37,13 +49,14 @@ struct PaintRecorder : QObject {
   QRegion region;
 };
 
-// A send list: name, address, progress (bars) and status columns.
+// A send list: name, address, progress (bars) and status columns, in grid lines.
 struct SendList {
   explicit SendList(bool setColumns = true) {
     QPalette palette = list.palette();
     palette.setColor(QPalette::Highlight, QColor(kBarColor));
     list.setPalette(palette);
     list.setHeaderLabels({"Screen", "Address", "Progress", "Status"});
+    ShowGridLines(list, QStringLiteral("border: 1px solid %1;").arg(QColor(kGridColor).name()));
     if (setColumns) SetColumns();
     list.resize(420, 200);
   }
@@ -99,7 +112,7 @@ TEST(ProgressList, StatusTextGivesTheBarValue) {
   EXPECT_EQ(StatusToPercent("成功", sent), 0);  // no longer a word: no number in it
 }
 
-TEST(ProgressList, BarsOnlyInTheBarColumnOfRowsMadeWithBothColumns) {
+TEST(ProgressList, BarsOnlyInTheBarColumnOfRowsMadeWithBothColumnsWithinGridLines) {
   SendList send(false);
   send.Add("before", "100%");  // inserted while the columns were unset
   send.SetColumns();
@@ -115,6 +128,9 @@ TEST(ProgressList, BarsOnlyInTheBarColumnOfRowsMadeWithBothColumns) {
     ASSERT_FALSE(bar.isEmpty()) << row;
     EXPECT_TRUE(cell.adjusted(2, 2, -2, -2).contains(bar)) << row;
     for (int column : {0, 1, 3}) EXPECT_TRUE(BarPixels(shot, send.Cell(row, column)).isEmpty());
+  }
+  for (int column = 0; column < 4; ++column) {
+    EXPECT_TRUE(Bordered(shot, send.Cell(2, column))) << column;
   }
   // The half bar ends near the middle of the full one.
   const int full = BarPixels(shot, send.Cell(1, 2)).width();

@@ -76,7 +76,7 @@ TEST(ReaderService, AReaderThatMisbehavesReadsAsDamagedAndTheServiceGoesOn) {
     bool lastsToDeadline;
   } readers[] = {
       {"printf 'KQW1\\005'", SpreadsheetError::NoWorksheet, false},  // a well-behaved reader
-      {"kill -SEGV $$", SpreadsheetError::Damaged, false},
+      {"printf 'KQW1\\005'; kill -SEGV $$", SpreadsheetError::Damaged, false},
       {"printf 'KQW1\\005'; exit 1", SpreadsheetError::Damaged, false},
       {"printf 'KQW1\\000\\001'", SpreadsheetError::Damaged, false},
       {"echo $$ >\"$0.pid\"; /usr/bin/head -c 40000000 /dev/zero; exec /bin/sleep 30",

@@ -155,23 +155,13 @@ TEST_F(VideoGraphTest, OddSizesAndScalingKeepTheGeometry) {
     EXPECT_TRUE(Near(odd.pixel(at), quadrants.pixel(at))) << at.x() << "," << at.y();
   }
 
-  // Halves red and blue (in 4:4:4, where chroma does not blend at the edge): shrunk
-  // nearest-neighbour only these two remain; enlarged the edge blends.
-  auto halves = [](int width, int height) {
-    QImage picture(width, height, QImage::Format_RGB32);
-    picture.fill(qRgb(255, 0, 0));
-    for (int y = 0; y < height; ++y) {
-      for (int x = width / 2; x < width; ++x) picture.setPixel(x, y, qRgb(0, 0, 255));
-    }
-    return picture;
-  };
-  const QImage shrunk = FirstPicture(PictureClip("large", halves(320, 240), "yuv444p"), 64, 32);
-  for (int y = 0; y < 32; ++y) {
-    for (int x = 0; x < 64; ++x) {
-      ASSERT_TRUE(Near(shrunk.pixel(x, y), qRgb(255, 0, 0)) ||
-                  Near(shrunk.pixel(x, y), qRgb(0, 0, 255)))
-          << x << "," << y;
-    }
+  // Quarters larger than the area both ways (in 4:4:4, where chroma does not blend at
+  // the edges, and as BGRA): shrunk whole by nearest pixels, they are the area's own
+  // quarters, sharp, never the picture's top-left corner.
+  for (const QString format : {"yuv444p", "bgra"}) {
+    const QImage shrunk =
+        FirstPicture(PictureClip("large_" + format, Quarters(320, 240), format), 64, 32);
+    EXPECT_EQ(PixelsOff(shrunk, Quarters(64, 32), kTolerance), 0) << format.toStdString();
   }
   // Wider but far lower: the rows are shrunk nearest-neighbour, so each shown row is one
   // row of red or blue (never two blended), and only the width is stretched.
@@ -190,12 +180,13 @@ TEST_F(VideoGraphTest, OddSizesAndScalingKeepTheGeometry) {
       }
     }
   }
-  const QImage enlarged = FirstPicture(PictureClip("small", halves(32, 16)), 64, 32);
-  EXPECT_TRUE(Near(enlarged.pixel(0, 16), qRgb(255, 0, 0)));
-  EXPECT_TRUE(Near(enlarged.pixel(63, 16), qRgb(0, 0, 255)));
+  // Enlarged, the edges blend.
+  const QImage enlarged = FirstPicture(PictureClip("small", Quarters(32, 16)), 64, 32);
+  EXPECT_TRUE(Near(enlarged.pixel(0, 8), qRgb(255, 0, 0)));
+  EXPECT_TRUE(Near(enlarged.pixel(63, 8), qRgb(0, 255, 0)));
   bool blended = false;
   for (int x = 0; x < 64; ++x) {
-    blended |= qRed(enlarged.pixel(x, 16)) > 60 && qBlue(enlarged.pixel(x, 16)) > 60;
+    blended |= qRed(enlarged.pixel(x, 8)) > 60 && qGreen(enlarged.pixel(x, 8)) > 60;
   }
   EXPECT_TRUE(blended);
 }

@@ -218,6 +218,8 @@ TEST(GridModelCells, InfoByMaskSettersAndExchange) {
 
 TEST(GridModelCells, FontFixedColourAndRangeValidity) {
   GridModel grid;
+  grid.SetVirtualMode(true);
+  Shape(grid, 3, 3);
   LogFontW font;
   font.lfHeight = -21;
   grid.SetGridFont(font);
@@ -233,6 +235,13 @@ TEST(GridModelCells, FontFixedColourAndRangeValidity) {
   EXPECT_EQ(grid.GetDefaultCell(false, true)->GetBackColor(), MakeColorRef(180, 220, 244));
   EXPECT_EQ(grid.GetDefaultCell(true, true)->GetBackColor(), MakeColorRef(180, 220, 244));
   EXPECT_EQ(grid.GetDefaultCell(false, false)->GetBackColor(), normal);
+  // A virtual cell starts from its own default cell: font and colour.
+  font.lfHeight = -30;
+  grid.GetDefaultCell(true, false)->SetFont(&font);
+  EXPECT_EQ(grid.GetCell(0, 1)->GetFont()->lfHeight, -30);
+  EXPECT_EQ(grid.GetCell(0, 1)->GetBackColor(), MakeColorRef(180, 220, 244));
+  EXPECT_EQ(grid.GetCell(1, 1)->GetFont()->lfHeight, -21);
+  EXPECT_EQ(grid.GetCell(1, 1)->GetBackColor(), normal);
   EXPECT_TRUE(IsCellRangeValid(CCellBlock(0, 0, 0, 0)));
   EXPECT_FALSE(IsCellRangeValid(CCellBlock(1, 0, 0, 0)));
   EXPECT_FALSE(IsCellRangeValid(CCellBlock(0, 2, 0, 1)));
