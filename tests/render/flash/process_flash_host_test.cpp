@@ -143,7 +143,7 @@ class RealFlashHostTest : public testing::Test {
   }
 };
 
-TEST_F(RealFlashHostTest, PlaysTheMovieStopsRestartsAndTakesANewBackground) {
+TEST_F(RealFlashHostTest, PlaysTheMovieStopsRestartsAndTakesNewMoviesAndBackgrounds) {
   const TestMovie movie = MovingSquare();
   std::unique_ptr<FlashHost> host = Open(SaveMovie(movie));
   ASSERT_TRUE(host->SetLoop(true));
@@ -160,6 +160,18 @@ TEST_F(RealFlashHostTest, PlaysTheMovieStopsRestartsAndTakesANewBackground) {
     seen.insert({at.x(), at.y()});
     return seen.size() >= 4;
   }));
+
+  // A new movie: the first capture shows it, never the empty page or the movie before,
+  // also when its corner is as white or black as the empty page.
+  for (const QColor stage : {QColor(Qt::white), QColor(Qt::black)}) {
+    TestMovie next = movie;
+    next.background = stage;
+    ASSERT_TRUE(host->SetMovie(SaveMovie(next, stage.name() + u".swf"_s)));
+    const QImage first = Capture(*host);
+    EXPECT_EQ(first.pixel(319, 159), stage.rgb()) << stage.name().toStdString();
+    const QPoint at = SquareAt(first, movie.squareColor);
+    EXPECT_TRUE(placed.count({at.x(), at.y()})) << stage.name().toStdString();
+  }
 
   // Stopped, the movie stands still (it moved every 100 ms while it played).
   ASSERT_TRUE(host->Stop());
@@ -179,8 +191,7 @@ TEST_F(RealFlashHostTest, PlaysTheMovieStopsRestartsAndTakesANewBackground) {
   EXPECT_TRUE(host->IsPlaying());
   EXPECT_TRUE(WaitFor([&] { return Capture(*host) != stopped; }));
 
-  // A new background loads the movie again: the first capture shows it, never the
-  // empty page or the movie before.
+  // A new background loads the movie again: the first capture shows it too.
   ASSERT_TRUE(host->SetBackgroundColor(0x00C000));
   EXPECT_EQ(Capture(*host).pixel(319, 159), qRgb(0, 0xC0, 0));
   EXPECT_TRUE(WaitFor([&] { return SquareAt(Capture(*host), movie.squareColor).x() >= 0; }));
