@@ -75,6 +75,7 @@ std::int64_t Field16(const char* bytes, int at) {
   const std::int64_t width = Field16(descriptor.data(), kImageWidthAt);
   const std::int64_t height = Field16(descriptor.data(), kImageHeightAt);
   outline.largestImage = std::max(outline.largestImage, width * height);
+  if (outline.delays.size() == 1) outline.firstImagePixels = width * height;
   if (outline.canvasPixels == 0) {
     outline.canvasPixels = (Field16(descriptor.data(), kImageLeftAt) + width) *
                            (Field16(descriptor.data(), kImageTopAt) + height);
@@ -105,7 +106,10 @@ GifOutline ReadGifOutline(QIODevice& device) {
     if (introducer == kImageSeparator) {
       delays.push_back(delay);
       delay = 0;
-      if (!ReadImage(device, outline)) break;
+      if (!ReadImage(device, outline)) {
+        outline.cutImage = true;
+        break;
+      }
       continue;
     }
     std::uint8_t label = 0;

@@ -22,5 +22,7 @@ struct GifOutline {
   std::int64_t canvasPixels = 0;  // the logical screen, or the first image's extent
                                   // from the origin when the screen has no size
   std::int64_t largestImage = 0;  // the pixels of the largest image
+  std::int64_t firstImagePixels = 0;
+  bool cutImage = false;  // the walk stopped inside an image: the file ends in it
 };
 GifOutline ReadGifOutline(QIODevice& device);

@@ -1,7 +1,7 @@
 #pragma once
 // Whether a file that a picture page, a files area or a background names can become
 // display data: the one rule that the add check, the check before a send and the
-// card's page generators all apply, by the file's size and header alone, so that a
+// card's page generators all apply, by the file's size and headers alone, so that a
 // file the generators would refuse is refused when it is added and before anything
 // is sent.
 
@@ -25,17 +25,19 @@ enum class PictureCheck {
   TooLarge,         // a file, picture or GIF past the bounds the generators decode
 };
 
-// The rule for a GIF by its outline: no image is WrongContent; a canvas or an image
-// past kMaxGifPixels, or more images times the canvas (or, with a valid area, times
-// the area, each frame being drawn again at its size) than kMaxGifComposedPixels is
-// TooLarge.
+// The rule for a GIF by its outline: a canvas or an image past kMaxGifPixels, or more
+// images times the canvas (or, with a valid area, times the area, each frame being
+// drawn again at its size) than kMaxGifComposedPixels is TooLarge. No image, no
+// canvas, a first image without pixels (the frames have no canvas to start from) or
+// an image the file ends in is WrongContent: the frame composer refuses them.
 PictureCheck JudgeGif(const GifOutline& outline, QSize area = {});
 
-// The rule for the content of file, read from its start as far as its header (a GIF's
-// blocks are passed over without decoding): a GIF by JudgeGif; another picture its
-// reader does not take is WrongContent, and one whose header gives no size, or a size
-// whose pixels at 32 bits (more where the picture's own format is deeper) pass Qt's
-// allocation limit, is TooLarge or WrongContent. area as for JudgeGif.
+// The rule for the content of file, read from its headers (a GIF's blocks are passed
+// over without decoding): a GIF by JudgeGif; another picture is WrongContent when its
+// reader does not take it or tells no size (DecodedPictureBytes), TooLarge when it
+// decodes to more than kMaxDecodedPictureBytes, and WrongContent when it is a PNG cut
+// short or with a critical chunk that fails its checksum (Qt's reader decodes none of
+// these). area as for JudgeGif.
 PictureCheck JudgePicture(PictureFile& file, QSize area = {});
 
 // The kind by the name first (decided before the file is looked at, as the card's

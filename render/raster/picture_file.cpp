@@ -7,6 +7,7 @@
 
 #include "model/common/regular_file.h"
 #include "model/common/unique_fd.h"
+#include "render/raster/picture_bound.h"
 
 bool PictureFile::Read(const QString& path) {
   QByteArray bytes;
@@ -41,6 +42,7 @@ QImageReader& PictureFile::Reader() {
   // the format; setting the device again drops the handler that format chose.
   reader_.setFormat(QFileInfo(path_).suffix().toLower().toLatin1());
   reader_.setAutoTransform(true);  // phone photos store their pixels sideways, with a tag
+  BoundReader(reader_);
   device_->seek(0);
   reader_.setDevice(device_);
   const bool byExtension = reader_.canRead();

@@ -5,6 +5,8 @@
 #include <QTextCursor>
 #include <QUrl>
 
+#include "render/raster/picture_bound.h"
+
 namespace {
 
 QTextBlockFormat BlockFormat(const RichParagraph& paragraph) {
@@ -19,7 +21,9 @@ void AddPictureResource(QTextDocument& document, const RichCharFormat& format) {
   if (!format.picture || format.picture->data.isEmpty()) return;
   const QUrl name(PictureName(*format.picture));
   if (document.resource(QTextDocument::ImageResource, name).isValid()) return;
-  document.addResource(QTextDocument::ImageResource, name, QImage::fromData(format.picture->data));
+  // Decoded only within the bound BoundPictures counted it by.
+  document.addResource(QTextDocument::ImageResource, name,
+                       DecodeBoundedPicture(format.picture->data));
 }
 
 }  // namespace

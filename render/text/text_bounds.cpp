@@ -1,7 +1,5 @@
 #include "render/text/text_bounds.h"
 
-#include <QBuffer>
-#include <QImageReader>
 #include <QSet>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
@@ -9,6 +7,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "render/raster/picture_bound.h"
 #include "render/text/line_layout.h"
 
 namespace {
@@ -72,21 +71,6 @@ void CutAt(RichParagraphs& paragraphs, const QTextDocument& document, int positi
     }
     keep -= runs[r].text.size();
   }
-}
-
-// The bytes of the image data decodes to, from its header; 0 when it tells none (it
-// then decodes to nothing).
-std::int64_t DecodedBytes(const QByteArray& data) {
-  QBuffer buffer;
-  buffer.setData(data);
-  if (!buffer.open(QIODevice::ReadOnly)) return 0;
-  QImageReader reader(&buffer);
-  const QSize size = reader.size();
-  if (size.isEmpty()) return 0;
-  const QImage::Format format = reader.imageFormat();
-  const std::int64_t bits =
-      format == QImage::Format_Invalid ? 32 : QImage::toPixelFormat(format).bitsPerPixel();
-  return (bits * size.width() + 31) / 32 * 4 * size.height();
 }
 
 }  // namespace
@@ -170,7 +154,9 @@ bool PictureBudget::Keep(QByteArray& data) {
     data = *found;
     return true;
   }
-  const std::int64_t bytes = std::max<std::int64_t>(DecodedBytes(data), data.size());
+  const std::int64_t decoded = DecodedPictureBytes(data);
+  if (decoded > kMaxDecodedPictureBytes) return false;
+  const std::int64_t bytes = std::max<std::int64_t>(decoded, data.size());
   if (bytes > left_) return false;
   left_ -= bytes;
   kept_.insert(data);

@@ -87,7 +87,10 @@ bool BoundHeight(RichParagraphs& paragraphs, int width, CharMeasure& measure,
                  std::int64_t room = kMaxRichTextHeight, std::vector<TextLine>* lines = nullptr);
 
 // The distinct pictures kept within a budget of bytes, each counted once at the more
-// of its decoded size and its data's, so that neither passes the budget.
+// of its decoded size (DecodedPictureBytes, so an icon file by what its entries hold)
+// and its data's, so that neither passes the budget; one that decoded takes more than
+// kMaxDecodedPictureBytes is never kept. One that tells no size counts its data only,
+// as it is never decoded (DecodeBoundedPicture).
 class PictureBudget {
  public:
   explicit PictureBudget(std::int64_t bytes = kMaxRichPictureBytes) : left_(bytes) {}

@@ -1,13 +1,19 @@
 #pragma once
 // Small files that claim pictures past the bounds the card's page generators decode:
 // sound headers of PNG (8-bit RGB, grey and 16-bit), JPEG and BMP pictures past Qt's
-// 128 MiB allocation limit, and GIFs whose screen, image, frames times screen or
-// frames times area pass the GIF bounds. Each is a few hundred bytes.
+// 128 MiB allocation limit, an icon whose directory says 1 x 1 over such a PNG, and
+// GIFs whose screen, image, frames times screen or frames times area pass the GIF
+// bounds. Each is a few hundred bytes. Beside them, pictures with sound headers that
+// the generators cannot decode.
 
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
+#include <QSet>
 #include <QSize>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QUrl>
 #include <QtEndian>
 
 #include <cstdint>
@@ -66,6 +72,39 @@ inline QByteArray Bmp(int width, int height) {
   return bmp;
 }
 
+// An icon file of one entry whose directory says 1 x 1 and whose image is picture (a
+// PNG): Qt's reader reports the directory's size and decodes the PNG at its own.
+inline QByteArray Icon(const QByteArray& picture) {
+  // The directory (reserved, type 1, one entry), then the entry: width, height,
+  // colours, reserved, planes, bits, the image's bytes and offset.
+  constexpr int kTypeAt = 2, kCountAt = 4, kEntryAt = 6, kBytesAt = 14, kOffsetAt = 18;
+  constexpr int kImageAt = 22;
+  QByteArray icon(kImageAt, '\0');
+  qToLittleEndian<std::uint16_t>(1, icon.data() + kTypeAt);
+  qToLittleEndian<std::uint16_t>(1, icon.data() + kCountAt);
+  icon[kEntryAt] = icon[kEntryAt + 1] = 1;
+  qToLittleEndian<std::uint32_t>(picture.size(), icon.data() + kBytesAt);
+  qToLittleEndian<std::uint32_t>(kImageAt, icon.data() + kOffsetAt);
+  return icon + picture;
+}
+
+// The bytes of the pictures document holds decoded, each distinct picture once.
+inline std::int64_t HeldPictureBytes(const QTextDocument& document) {
+  QSet<QString> names;
+  std::int64_t held = 0;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextCharFormat format = it.fragment().charFormat();
+      const QString name = format.toImageFormat().name();
+      if (!format.isImageFormat() || names.contains(name)) continue;
+      names.insert(name);
+      held +=
+          document.resource(QTextDocument::ImageResource, QUrl(name)).value<QImage>().sizeInBytes();
+    }
+  }
+  return held;
+}
+
 // count one-pixel frames on a screen of width x height.
 inline QByteArray Gif(int width, int height, int count) {
   QByteArray gif = pagetest::MakeGif(1, 1, std::vector<pagetest::GifFrame>(count, {{1}, 10}));
@@ -96,7 +135,23 @@ inline std::vector<Bomb> Bombs() {
           {"image.gif", wideImage, small},
           {"frames.gif", Gif(4096, 4096, 65), small},
           {"area.gif", Gif(1, 1, 17), QSize(8192, 8192)},
-          {"gif.png", Gif(8193, 8192, 1), small}};
+          {"gif.png", Gif(8193, 8192, 1), small},
+          {"icon.png", Icon(Png(QImage::Format_RGB32, kHugeSide, kHugeSide)), small}};
+}
+
+// Sound headers over what cannot be decoded: a PNG without its last 20 bytes, a GIF
+// whose first image lies outside its 1 x 1 screen with no pixels (no frame has a
+// canvas to start from), a GIF that ends inside its image.
+inline std::vector<Bomb> Undecodable() {
+  const QSize small(8, 4);
+  const QByteArray png = Encoded(QImage::Format_RGB32, "PNG");
+  constexpr int kImageAt = 34;  // as in Bombs()
+  const QByteArray gif = pagetest::MakeGif(1, 1, {{{1}, 10}});
+  QByteArray outside = gif;
+  outside.replace(kImageAt, 8, pagetest::U16(5) + pagetest::U16(5) + QByteArray(4, '\0'));
+  return {{"cut.png", png.chopped(20), small},
+          {"outside.gif", outside, small},
+          {"cut.gif", gif.chopped(4), small}};
 }
 
 }  // namespace bombtest

@@ -115,6 +115,13 @@ TEST_F(FilesPageTest, AddAppendsInTheDialogsOrderAndLeavesOutPathsTooLong) {
             video,
             missing,
             folder.filePath(QStringLiteral("c.gif"))};
+  // And pictures with sound headers that the card's generators cannot decode.
+  QStringList undecodable;
+  for (const bombtest::Bomb& picture : bombtest::Undecodable()) {
+    undecodable << folder.filePath(QLatin1String(picture.name));
+    pagetest::WriteFile(undecodable.back(), picture.bytes);
+  }
+  chosen << undecodable;
   const QString stored[] = {chosen[0], longest, chosen[6]};
   // Left out with their reason: every picture the card's generators refuse in this
   // area as too large, and a 3 GB file (sparse) that starts as a PNG, checked off the
@@ -155,7 +162,8 @@ TEST_F(FilesPageTest, AddAppendsInTheDialogsOrderAndLeavesOutPathsTooLong) {
   EXPECT_EQ(asked[0].second, 0x30);
   EXPECT_TRUE(asked[0].first.endsWith(QStringLiteral("\n") + tooLong));
   EXPECT_EQ(asked[1].second, 0x30);
-  EXPECT_TRUE(asked[1].first.endsWith(u'\n' + notImage + u'\n' + video + u'\n' + missing));
+  EXPECT_TRUE(asked[1].first.endsWith(u'\n' + notImage + u'\n' + video + u'\n' + missing + u'\n' +
+                                      undecodable.join(u'\n')));
   EXPECT_EQ(asked[2], std::pair(FormatLangText(ReadLangText(QStringLiteral("PUBLIC"), 1012),
                                                {u'\n' + tooLarge.join(u'\n')}),
                                 0x30));

@@ -42,6 +42,7 @@
 #include "tests/editors/page_parts/format_row.h"
 #include "tests/support/cut_texts.h"
 #include "tests/support/large_png.h"
+#include "tests/support/picture_bombs.h"
 #include "tests/support/recording_window.h"
 #include "tests/support/screenshot.h"
 
@@ -383,12 +384,13 @@ TEST_F(RtfEditTest, OpenReplacesTheTextAndSaveAsNamesAnRtfFile) {
 }
 
 // The page's own file is held to what a page keeps when the editor opens it, with the
-// notice: text too tall for the layout, too many paragraphs, too many pictures.
+// notice: text too tall for the layout, too many paragraphs, too many pictures (each
+// inside an icon whose directory says 1 x 1, the decoded ones within the budget).
 TEST_F(RtfEditTest, OpeningCutsWhatAPageCannotKeepWithANotice) {
   const auto rtf = [](const QByteArray& body) { return "{\\rtf1 " + body + "}"; };
   QByteArray pictures;
   for (int tag = 0; tag < 48; ++tag) {
-    pictures += "{\\pict\\pngblip " + LargePng(5600, 5600, tag).toHex() + "}";
+    pictures += "{\\pict\\pngblip " + bombtest::Icon(LargePng(5600, 5600, tag)).toHex() + "}";
   }
   const struct {
     QByteArray file;
@@ -404,6 +406,7 @@ TEST_F(RtfEditTest, OpeningCutsWhatAPageCannotKeepWithANotice) {
     EXPECT_EQ(asked[0].text, ReadLangText(u"IDD_RTFEDIT_DIALOG"_s, notice));
     EXPECT_LE(Edit().document()->blockCount(), kMaxRichParagraphs);
     EXPECT_LT(Edit().document()->documentLayout()->documentSize().height(), kMaxRichTextHeight);
+    EXPECT_LE(bombtest::HeldPictureBytes(*Edit().document()), kMaxRichPictureBytes);
   }
   // A file past what is read at all opens empty with its notice, and is kept on close.
   {

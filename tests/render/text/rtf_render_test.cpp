@@ -24,6 +24,7 @@
 #include "render/text/rtf_render.h"
 #include "render/text/rtf_writer.h"
 #include "tests/support/large_png.h"
+#include "tests/support/picture_bombs.h"
 #include "tests/support/test_font_set.h"
 
 using namespace Qt::StringLiterals;
@@ -569,13 +570,16 @@ TEST_F(RtfRenderTest, LongTextStopsAtThePageLimitWithTheReport) {
   EXPECT_FALSE(ReachesTextPageLimit(PakPath()));
 }
 
-// 48 different 5600 x 5600 black pictures, one a paragraph, each a page fitted to the
-// width: the two the memory budget keeps are drawn, the others left as gaps.
+// 48 different 5600 x 5600 black pictures, every second one inside an icon whose
+// directory says 1 x 1, one a paragraph, each a page fitted to the width: the two the
+// memory budget keeps are drawn, the others left as gaps and never decoded.
 TEST_F(RtfRenderTest, PicturesPastTheMemoryBudgetAreLeftBlank) {
   RichParagraphs paragraphs;
   for (int tag = 0; tag < 48; ++tag) {
     RichCharFormat format = Latin(12);
-    format.picture = RichPicture{RichPictureKind::kPng, LargePng(5600, 5600, tag), 5600, 5600};
+    const QByteArray png = LargePng(5600, 5600, tag);
+    format.picture =
+        RichPicture{RichPictureKind::kPng, tag % 2 ? bombtest::Icon(png) : png, 5600, 5600};
     paragraphs.push_back(Paragraph(u"\uFFFC"_s, format));
   }
   RtfRenderInput input = Area(16, 16);
@@ -583,6 +587,7 @@ TEST_F(RtfRenderTest, PicturesPastTheMemoryBudgetAreLeftBlank) {
   const Pak pak = Pages(paragraphs, input);
   ASSERT_EQ(pak.frames.size(), 48u);
   EXPECT_TRUE(text_.PicturesLeftOut());
+  EXPECT_EQ(bombtest::HeldPictureBytes(text_.Document()), std::int64_t{2} * 5600 * 5600 * 4);
   for (std::size_t page = 0; page < pak.frames.size(); ++page) {
     const QRgb expected = page < 2 ? 0xFF000000 : 0xFFFFFFFF;
     EXPECT_EQ(Colours(pak.frames[page]), std::set<QRgb>{expected}) << page;

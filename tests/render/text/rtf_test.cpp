@@ -28,6 +28,7 @@
 #include "render/text/rtf_writer.h"
 #include "render/text/text_bounds.h"
 #include "tests/support/large_png.h"
+#include "tests/support/picture_bombs.h"
 
 using namespace Qt::StringLiterals;
 
@@ -489,11 +490,14 @@ TEST(RichTextBounds, TallTextsAndManyParagraphsAreCut) {
 }
 
 TEST(RichTextBounds, PicturesPastTheMemoryBudgetAreLeftOut) {
-  // 48 different 5600 x 5600 pictures of 125 MB each decoded: two fit the budget; the
-  // first again costs nothing more. The others keep their place as gaps.
+  // 48 different 5600 x 5600 pictures of 125 MB each decoded, every second one inside
+  // an icon whose directory says 1 x 1: two fit the budget; the first again costs
+  // nothing more. The others keep their place as gaps, never decoded.
   QByteArray body;
   for (int tag = 0; tag < 48; ++tag) {
-    body += "{\\pict\\pngblip " + LargePng(5600, 5600, tag).toHex() + "}\\par ";
+    const QByteArray png = LargePng(5600, 5600, tag);
+    body += "{\\pict\\pngblip\\picw5600\\pich5600 " +
+            (tag % 2 ? bombtest::Icon(png) : png).toHex() + "}\\par ";
   }
   body += "{\\pict\\pngblip " + LargePng(5600, 5600, 0).toHex() + "}";
   RichText text;
@@ -510,6 +514,7 @@ TEST(RichTextBounds, PicturesPastTheMemoryBudgetAreLeftOut) {
     if (!picture->data.isEmpty()) decoded.push_back(i);
   }
   EXPECT_EQ(decoded, (std::vector<int>{0, 1, 48}));
+  EXPECT_EQ(bombtest::HeldPictureBytes(text.Document()), std::int64_t{2} * 5600 * 5600 * 4);
   text.SetRtf(text.Rtf());
   EXPECT_FALSE(text.PicturesLeftOut());
 }

@@ -313,16 +313,25 @@ timespec ReadTimeAfter(const QString& path, const std::function<void()>& look) {
 }
 
 // One rule: every picture the generators refuse by its size, the check refuses too,
-// from its header; a file past the size bound is refused unread.
-TEST(PictureRule, TheCheckRefusesWhatTheGeneratorsRefuseBySize) {
-  for (const bombtest::Bomb& bomb : bombtest::Bombs()) {
-    const QString name = QLatin1String(bomb.name);
-    pagetest::WriteFile(GetAppDir() + name, bomb.bytes);
-    const CardRect area{0, 0, bomb.area.width() - 1, bomb.area.height() - 1};
-    EXPECT_EQ(Failing(name.endsWith(".gif") ? GenerateGifPages : GenerateImagePage, area, name),
-              -18)
-        << bomb.name;
-    EXPECT_EQ(CheckPictureFile(GetAppDir() + name, bomb.area), PictureCheck::TooLarge) << bomb.name;
+// from its headers, and so every picture they cannot decode though its header is
+// sound; a file past the size bound is refused unread.
+TEST(PictureRule, TheCheckRefusesWhatTheGeneratorsRefuse) {
+  const struct {
+    std::vector<bombtest::Bomb> pictures;
+    int code;
+    PictureCheck check;
+  } groups[] = {{bombtest::Bombs(), -18, PictureCheck::TooLarge},
+                {bombtest::Undecodable(), -12, PictureCheck::WrongContent}};
+  for (const auto& [pictures, code, check] : groups) {
+    for (const bombtest::Bomb& bomb : pictures) {
+      const QString name = QLatin1String(bomb.name);
+      pagetest::WriteFile(GetAppDir() + name, bomb.bytes);
+      const CardRect area{0, 0, bomb.area.width() - 1, bomb.area.height() - 1};
+      EXPECT_EQ(Failing(name.endsWith(".gif") ? GenerateGifPages : GenerateImagePage, area, name),
+                code)
+          << bomb.name;
+      EXPECT_EQ(CheckPictureFile(GetAppDir() + name, bomb.area), check) << bomb.name;
+    }
   }
   // 32-bit pixels at Qt's allocation limit pass; a row more does not.
   for (const int height : {8192, 8193}) {

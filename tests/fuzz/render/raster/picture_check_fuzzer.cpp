@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the picture rule, named as the kind the first byte chooses:
-// a picture the rule passes decodes within Qt's allocation limit or not at all, and a
-// GIF it passes is never found too large by the frame composer.
+// a picture the rule passes decodes to no more than the rule measured from its headers
+// (an icon's directory that says 1 x 1 over a larger PNG fails this), and a GIF it
+// passes is never found too large by the frame composer.
 
 #include <QByteArray>
 #include <QImage>
@@ -10,6 +11,7 @@
 #include <cstdlib>
 
 #include "render/raster/gif_frames.h"
+#include "render/raster/picture_bound.h"
 #include "render/raster/picture_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -27,8 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!frames.Open(file) && frames.TooLarge()) std::abort();
     return 0;
   }
+  const std::int64_t measured = DecodedPictureBytes(file.Reader());
   const QImage picture = file.Reader().read();
-  const std::int64_t limit = std::int64_t{QImageReader::allocationLimit()} << 20;
-  if (picture.sizeInBytes() > limit) std::abort();
+  if (measured > kMaxDecodedPictureBytes || picture.sizeInBytes() > measured) std::abort();
   return 0;
 }
