@@ -39,8 +39,13 @@ bool PictureFile::Take(const QByteArray& bytes, const QString& name) {
 
 QImageReader& PictureFile::Reader() {
   // A device has no name to take the extension from, so the extension is offered as
-  // the format; setting the device again drops the handler that format chose.
-  reader_.setFormat(QFileInfo(path_).suffix().toLower().toLatin1());
+  // the format; setting the device again drops the handler that format chose. Qt's GIF
+  // reader, so named, takes bytes without a GIF's signature too, and decodes them at a
+  // size it does not report: it is offered only a GIF.
+  QByteArray format = QFileInfo(path_).suffix().toLower().toLatin1();
+  device_->seek(0);
+  if (format == "gif" && device_->peek(3) != "GIF") format.clear();
+  reader_.setFormat(format);
   reader_.setAutoTransform(true);  // phone photos store their pixels sideways, with a tag
   BoundReader(reader_);
   device_->seek(0);

@@ -10,10 +10,12 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <QtEndian>
 
 #include <sys/mount.h>
 #include <sys/statvfs.h>
 
+#include <cstdint>
 #include <cstring>
 #include <map>
 
@@ -342,8 +344,9 @@ TEST_F(UsbPanes, ExportFailuresWriteNoScreenFileAndSayWhy) {
 
   // A picture the card's generators refuse writes nothing either: one past their
   // bounds (a picture too large to decode, a 3 GB file checked off the window thread)
-  // fails the check; one whose pixels are cut off after a sound header passes it and
-  // fails when the display data is made, before the first file is written.
+  // or cut off after a sound header fails the check; one whose compressed pixels are
+  // broken under a sound checksum passes it and fails when the display data is made,
+  // before the first file is written.
   AreaRecord& files = *AddArea(*screen.Programs[0], kFilesArea);
   files.AreaRect_Left = 32, files.AreaRect_Right = 64, files.AreaRect_Bottom = 16;
   const QString picture = AppFilePath(AppFolder::Temp, u"picture.png");
@@ -351,15 +354,25 @@ TEST_F(UsbPanes, ExportFailuresWriteNoScreenFileAndSayWhy) {
   item.FileType = kMediaPicture;
   ASSERT_TRUE(CopyBoundedText(item.FilePath, picture));
   const QByteArray sound = bombtest::Encoded(QImage::Format_RGB32, "PNG");
-  const QByteArray cut = sound.left(sound.indexOf("IDAT") + 6);
-  const qint64 huge = qint64{3} << 30;
-  for (const qint64 size : {qint64{0}, huge, qint64{-1}}) {
-    const bool checked = size >= 0;  // refused by the check, with its message
-    ASSERT_TRUE(WriteBytes(
-        picture, checked
-                     ? bombtest::Png(QImage::Format_RGB32, bombtest::kHugeSide, bombtest::kHugeSide)
-                     : cut));
-    ASSERT_TRUE(size <= 0 || QFile::resize(picture, size));  // sparse
+  const qsizetype idat = sound.indexOf("IDAT");
+  const auto pixelBytes = qFromBigEndian<std::uint32_t>(sound.constData() + idat - 4);
+  QByteArray broken = sound;
+  broken[idat + 4] = 0;  // no compression method
+  qToBigEndian<std::uint32_t>(bombtest::Crc32(broken.mid(idat, 4 + pixelBytes)),
+                              broken.data() + idat + 4 + pixelBytes);
+  const QByteArray huge =
+      bombtest::Png(QImage::Format_RGB32, bombtest::kHugeSide, bombtest::kHugeSide);
+  const struct {
+    QByteArray bytes;
+    qint64 size;   // sparse, when larger than the bytes
+    bool checked;  // refused by the check, with its message
+  } pictures[] = {{huge, 0, true},
+                  {huge, qint64{3} << 30, true},
+                  {sound.left(idat + 6), 0, true},
+                  {broken, 0, false}};
+  for (const auto& [bytes, size, checked] : pictures) {
+    ASSERT_TRUE(WriteBytes(picture, bytes));
+    ASSERT_TRUE(size <= 0 || QFile::resize(picture, size));
     asked.clear();
     Export();
     EXPECT_EQ(asked.size(), checked ? 1 : 0) << size;
