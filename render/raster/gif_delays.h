@@ -18,11 +18,11 @@ std::vector<int> GifFrameDelays(QIODevice& device);
 // What a GIF's blocks say of its size, read as GifFrameDelays reads them, without
 // decoding a pixel.
 struct GifOutline {
-  std::vector<int> delays;        // as GifFrameDelays gives them
-  std::int64_t canvasPixels = 0;  // the logical screen, or the first image's extent
-                                  // from the origin when the screen has no size
-  std::int64_t largestImage = 0;  // the pixels of the largest image
-  std::int64_t firstImagePixels = 0;
-  bool cutImage = false;  // the walk stopped inside an image: the file ends in it
+  std::vector<int> delays;            // as GifFrameDelays gives them
+  std::int64_t canvasPixels = 0;      // the logical screen, or the first image's extent
+                                      // from the origin when the screen has no size
+  std::int64_t largestImage = 0;      // the pixels of the largest image
+  std::int64_t firstImagePixels = 0;  // the pixels of the first image
+  bool cutImage = false;              // the walk stopped inside an image (its blocks are not whole)
 };
 GifOutline ReadGifOutline(QIODevice& device);
