@@ -4,12 +4,16 @@
 #include <QBitmap>
 #include <QCloseEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "controls/support/window_drag.h"
 #include "model/settings/lang_sections.h"
@@ -22,6 +26,9 @@ namespace {
 constexpr QSize kBoxSize(500, 260);
 constexpr QPoint kIconAt(200, 110);
 constexpr QRect kTextRect(240, 115, 230, 100);  // (240, 115)-(470, 215)
+// The row of the box's picture, above its buttons' band and within the text, that a
+// box grown for a longer text repeats.
+constexpr int kStretchRow = 212;
 constexpr QRect kSpriteRect(80, 50, 24, 16);
 constexpr QSize kButtonSize(64, 24);
 constexpr int kButtonTop = 220;
@@ -50,27 +57,58 @@ std::array<int, 4> ButtonLefts(int style) {
   }
 }
 
-// Draws text into rect as an edit control does: wrapped at word breaks (a word wider
-// than the rectangle anywhere), and a line that would not fit wholly is left out.
-void DrawWrappedText(QPainter& painter, const QRect& rect, QString text, const QFont& font) {
-  text.replace(u"\r\n"_s, QString(QChar::LineSeparator));
-  text.replace(u'\n', QChar::LineSeparator);
-  QTextLayout layout(text, font);
-  QTextOption option;
-  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-  layout.setTextOption(option);
-  const int lineHeight = QFontMetrics(font).height();
-  int fitted = 0;
-  layout.beginLayout();
-  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-    line.setLineWidth(rect.width());
-    const int top = fitted * lineHeight;
-    if (top + lineHeight > rect.height()) break;
-    line.setPosition(QPointF(0, top));
-    ++fitted;
+// The message laid out as an edit control wraps it, in the text area's width: at word
+// breaks (a word wider than the area anywhere), the lines a line height apart.
+class WrappedText {
+ public:
+  explicit WrappedText(QString message) : lineHeight_(QFontMetrics(StyleMessageFont()).height()) {
+    message.replace(u"\r\n"_s, QString(QChar::LineSeparator));
+    message.replace(u'\n', QChar::LineSeparator);
+    layout_.setText(message);
+    layout_.setFont(StyleMessageFont());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout_.setTextOption(option);
+    layout_.beginLayout();
+    for (QTextLine line = layout_.createLine(); line.isValid(); line = layout_.createLine()) {
+      line.setLineWidth(kTextRect.width());
+      line.setPosition(QPointF(0, line.lineNumber() * lineHeight_));
+    }
+    layout_.endLayout();
   }
-  layout.endLayout();
-  for (int i = 0; i < fitted; ++i) layout.lineAt(i).draw(&painter, rect.topLeft());
+
+  int Height() const { return layout_.lineCount() * lineHeight_; }
+
+  // Draws the lines into rect; a line that would not fit wholly is left out.
+  void Draw(QPainter& painter, const QRect& rect) const {
+    for (int i = 0; i < layout_.lineCount() && (i + 1) * lineHeight_ <= rect.height(); ++i) {
+      layout_.lineAt(i).draw(&painter, rect.topLeft());
+    }
+  }
+
+ private:
+  QTextLayout layout_;
+  int lineHeight_;
+};
+
+// The pixels the box grows downwards by so that the message's lines fit, held so that
+// the box stays within the available height of the screen it opens on.
+int Growth(const QString& message, const QWidget* parent) {
+  const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+  const int most = screen ? screen->availableGeometry().height() - kBoxSize.height() : 0;
+  return std::clamp(WrappedText(message).Height() - kTextRect.height(), 0, std::max(most, 0));
+}
+
+// The picture grown by extra rows: the rows from kStretchRow on move down, and the
+// gap repeats row kStretchRow (plain but for the stand of the picture's screen).
+QImage GrownDownwards(const QImage& picture, int extra) {
+  QImage grown(picture.width(), picture.height() + extra, picture.format());
+  for (int y = 0; y < grown.height(); ++y) {
+    const int from = y < kStretchRow + extra ? std::min(y, kStretchRow) : y - extra;
+    std::memcpy(grown.scanLine(y), picture.constScanLine(from),
+                static_cast<std::size_t>(picture.bytesPerLine()));
+  }
+  return grown;
 }
 
 }  // namespace
@@ -94,12 +132,16 @@ QFont StyleMessageFont() {
 
 CStyleMessageDialog::CStyleMessageDialog(const QString& message, int style, QWidget* parent,
                                          const StyleMessagePictures& pictures)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), style_(style), message_(message) {
-  setFixedSize(kBoxSize);
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
+      style_(style),
+      message_(message),
+      growth_(Growth(message, parent)) {
+  setFixedSize(kBoxSize.width(), kBoxSize.height() + growth_);
   // A picture of another size is laid on a white box rather than trusted.
-  background_ = QImage(kBoxSize, QImage::Format_RGB32);
-  background_.fill(Qt::white);
-  QPainter(&background_).drawImage(0, 0, pictures.background);
+  QImage picture(kBoxSize, QImage::Format_RGB32);
+  picture.fill(Qt::white);
+  QPainter(&picture).drawImage(0, 0, pictures.background);
+  background_ = GrownDownwards(picture, growth_);
   sprite_ = pictures.sprite.convertToFormat(QImage::Format_RGB32);
   DrawIconAndText();
   // The see-through colour cuts the box's outline; a mask needs no compositor. The
@@ -116,8 +158,10 @@ void CStyleMessageDialog::DrawIconAndText() {
   const QIcon icon = style()->standardIcon(StyleMessageIcon(style_), nullptr, this);
   painter.drawPixmap(kIconAt, icon.pixmap(kIconSize, kIconSize));
   painter.setPen(Qt::black);
-  DrawWrappedText(painter, kTextRect, message_, StyleMessageFont());
+  WrappedText(message_).Draw(painter, TextArea());
 }
+
+QRect CStyleMessageDialog::TextArea() const { return kTextRect.adjusted(0, 0, 0, growth_); }
 
 void CStyleMessageDialog::AddButtons() {
   const std::array<int, 4> lefts = ButtonLefts(style_);
@@ -128,7 +172,7 @@ void CStyleMessageDialog::AddButtons() {
     // Neither default nor auto-default, so Enter presses nothing.
     button->setAutoDefault(false);
     button->setDefault(false);
-    button->setGeometry(QRect(QPoint(lefts[i], kButtonTop), kButtonSize));
+    button->setGeometry(QRect(QPoint(lefts[i], kButtonTop + growth_), kButtonSize));
     button->setVisible(lefts[i] >= 0);
     // The button was just made with this id, so its control is always found.
     (void)SetDlgItemLangText(this, entry.controlId, lang_section::PUBLIC, entry.captionNumber);

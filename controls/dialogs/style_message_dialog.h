@@ -1,8 +1,10 @@
 #pragma once
 // The styled message box every notice and question goes through: a 500 x 260 frameless
 // box cut out of its picture by the see-through colour, with a blinking sprite, the
-// style's icon, the wrapped text and one to three buttons. Only the buttons end it:
-// Enter, Escape and a close request leave it open.
+// style's icon, the wrapped text and one to three buttons. A text longer than its
+// 230 x 100 area grows the box downwards until every line fits or the box is as tall
+// as its screen. Only the buttons end it: Enter, Escape and a close request leave it
+// open.
 
 #include <QDialog>
 #include <QFont>
@@ -59,6 +61,9 @@ class CStyleMessageDialog : public QDialog {
   bool SpriteShown() const { return spriteShown_ != 0; }
   // The background with the icon and the text drawn in.
   const QImage& Background() const { return background_; }
+  // Where the text is drawn: 230 x 100 at (240, 115), taller in a grown box. A line
+  // that does not fit wholly is left out.
+  QRect TextArea() const;
   const QTimer& BlinkTimer() const { return blink_; }
 
   // One tick of the blink timer: shows a hidden sprite for 300 ms, hides a shown one
@@ -82,6 +87,7 @@ class CStyleMessageDialog : public QDialog {
   int spriteShown_ = 0;
   int style_;
   QString message_;
+  int growth_;  // pixels the box is taller than its picture
   int result_ = kIdCancel;
   QTimer blink_;
 };

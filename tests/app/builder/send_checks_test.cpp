@@ -1,19 +1,28 @@
-// The check before sending, on jobs made in the model, and the texts of result codes
-// from a language file written by the test.
+// The check before sending, on jobs made in the model, its messages in the message box,
+// and the texts of result codes from a language file written by the test.
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFontMetrics>
 #include <QImage>
+
+#include <algorithm>
 
 #include "app/builder/program_builder.h"
 #include "app/builder/send_checks.h"
 #include "app/builder/send_error_text.h"
+#include "app/tree/new_area.h"
+#include "controls/dialogs/style_message_dialog.h"
 #include "model/common/app_dir.h"
 #include "model/common/bounded_text.h"
 #include "model/common/media_kind.h"
 #include "model/project/project_editing.h"
 #include "model/settings/lang_text.h"
+#include "tests/app/app_fixture.h"
 #include "tests/support/project_building.h"
+#include "tests/support/screenshot.h"
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -81,6 +90,56 @@ TEST(SendChecks, FirstFailureInJobOrderOverlapBeforeEmptyItems) {
   EXPECT_EQ(CheckProgramsBeforeSend(JobOf(screen)), -4);
   PlaceArea(last, kSingleLineArea, 0, 0, 8, 8);
   EXPECT_EQ(CheckProgramsBeforeSend(JobOf(screen)), -1);
+}
+
+using CheckMessages = apptest::AppTest;
+
+// Two overlapping areas of default names on a 128 x 32 screen, and a flash-word item
+// that could not be recorded: each message names the screen, program and area, and
+// the message box shows every line of it in every language.
+TEST_F(CheckMessages, OverlapAndRecordingFailuresShowEveryLineInTheBox) {
+  const QFontMetrics metrics(StyleMessageFont());
+  const QString words = u"\"Grand opening this Saturday, all welcome...\""_s;
+  for (int language = 1; language <= 6; ++language) {
+    SCOPED_TRACE(language);
+    SelectLanguageFile(language);
+    ScreenRecord screen{};
+    screen.LedWidth = 128, screen.LedHeight = 32;
+    static_cast<void>(CopyBoundedText(screen.LedName, u"LED1"));
+    ProgramRecord& program = AddProgram(screen);
+    const QDateTime now(QDate(2026, 12, 14), QTime(10, 0));
+    AreaRecord& clock = *AddNewArea(program, kDigitalClockArea, now);
+    AreaRecord& text = *AddNewArea(program, kImageTextArea, now);
+    AreaRecord& flashWords = *AddNewArea(program, kFlashWordArea, now);
+    clock.AreaRect_Left = 0, clock.AreaRect_Right = 96, clock.AreaRect_Bottom = 32;
+    text.AreaRect_Left = 64, text.AreaRect_Right = 128, text.AreaRect_Bottom = 32;
+    const ScreenSendJob job = JobOf(screen);
+    const SendCheckResult overlap = CheckJobBeforeSend(job);
+    ASSERT_EQ(overlap.code, kSendCheckOverlap);
+    const SendCheckResult notRecorded{kSendCheckNotRecorded, &program, &flashWords, {}, words};
+    const QString messages[] = {SendCheckMessage(job, overlap), SendCheckMessage(job, notRecorded)};
+    for (const QString& message : messages) {
+      CStyleMessageDialog box(message, 0x10);
+      box.show();
+      SaveScreenshot(box,
+                     (&message == messages ? u"overlap_message_%1"_s : u"not_recorded_message_%1"_s)
+                         .arg(language));
+      // Measured as a label's text is: wrapped at word breaks in the text's width, the
+      // font's leading between lines (the box sets its lines a font height apart).
+      const QRect needed = metrics.boundingRect(QRect(0, 0, box.TextArea().width(), 10000),
+                                                Qt::TextWordWrap, message);
+      const int leading = std::max(metrics.leading(), 0);
+      const int lines = (needed.height() + leading) / (metrics.height() + leading);
+      EXPECT_LE(needed.width(), box.TextArea().width()) << message.toStdString();
+      EXPECT_LE(lines * metrics.height(), box.TextArea().height()) << message.toStdString();
+      // The last line is drawn: a box of as many empty lines leaves its place blank.
+      const CStyleMessageDialog blank(QString(lines - 1, u'\n'), 0x10);
+      const QRect lastLine(box.TextArea().left(),
+                           box.TextArea().top() + (lines - 1) * metrics.height(),
+                           box.TextArea().width(), metrics.height());
+      EXPECT_NE(box.Background().copy(lastLine), blank.Background().copy(lastLine));
+    }
+  }
 }
 
 TEST(SendErrorText, MappedCodesInParenthesesOthersWithTheGenericText) {

@@ -1,13 +1,15 @@
 // The styled message box: buttons, icons and results of each style, keys and close
 // requests that must not end it, captions from the language file, the outline cut
-// by the see-through colour, the text's bottom edge, and the sprite's blink.
+// by the see-through colour, the box grown for a long text, and the sprite's blink.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -147,27 +149,47 @@ TEST(StyleMessageDialog, SeeThroughColourCutsTheOutline) {
   EXPECT_GT(see_through, 1600);
 }
 
-TEST(StyleMessageDialog, OverlongTextLeavesNoPartialLine) {
+TEST(StyleMessageDialog, LongTextGrowsTheBoxWithinItsScreenAndLeavesNoPartialLine) {
+  const int lineHeight = QFontMetrics(StyleMessageFont()).height();
+  // Eight lines grow the box by what they need past 100 pixels: the picture's rows from
+  // above the separator on move down whole, its outline and its buttons with them.
+  const QImage picture =
+      LoadStyleMessagePictures().background.convertToFormat(QImage::Format_RGB32);
+  CStyleMessageDialog grown(u"1\n2\n3\n4\n5\n6\n7\neighth line"_s, 0x21);
+  grown.show();
+  SaveScreenshot(grown, u"style_message_grown"_s);
+  const int extra = 8 * lineHeight - 100;
+  ASSERT_GT(extra, 0);
+  EXPECT_EQ(grown.size(), QSize(500, 260 + extra));
+  EXPECT_EQ(grown.TextArea(), QRect(240, 115, 230, 100 + extra));
+  EXPECT_EQ(grown.Background().copy(0, 216 + extra, 500, 44), picture.copy(0, 216, 500, 44));
+  EXPECT_FALSE(grown.mask().contains(QPoint(0, 259 + extra)));
+  EXPECT_EQ(Button(&grown, kIdcMessageCancel)->geometry(), QRect(410, 220 + extra, 64, 24));
+
+  // A text taller than the screen grows the box to the screen's height, and there the
+  // lines that would not fit wholly are left out.
   QImage white(500, 260, QImage::Format_RGB32);
   white.fill(Qt::white);
   QString text;
-  for (int i = 0; i < 80; ++i) text += u"word%1 "_s.arg(i);
+  for (int i = 0; i < 400; ++i) text += u"word%1 "_s.arg(i);
   CStyleMessageDialog box(text, 0, nullptr, {white, QImage()});
   box.show();
   SaveScreenshot(box, u"style_message_overlong"_s);
-  const int lineHeight = QFontMetrics(StyleMessageFont()).height();
-  const int lastBottom = 115 + (100 / lineHeight) * lineHeight;
+  EXPECT_EQ(box.height(), QGuiApplication::primaryScreen()->availableGeometry().height());
+  const QRect area = box.TextArea();
+  EXPECT_EQ(area.bottom() + 1 + 45, box.height());
+  const int lastBottom = area.top() + (area.height() / lineHeight) * lineHeight;
   const QImage& drawn = box.Background();
   auto inked = [&](int top, int bottom) {
     for (int y = top; y < bottom; ++y) {
       for (int x = 240; x < 470; ++x) {
-        if (drawn.pixel(x, y) != white.pixel(x, y)) return true;
+        if (drawn.pixel(x, y) != qRgb(255, 255, 255)) return true;
       }
     }
     return false;
   };
   EXPECT_TRUE(inked(lastBottom - lineHeight, lastBottom));  // the last whole line
-  EXPECT_FALSE(inked(lastBottom, 260));
+  EXPECT_FALSE(inked(lastBottom, box.height()));
   EXPECT_FALSE(inked(0, 115));
 }
 
