@@ -26,6 +26,8 @@
 #include "model/project/comm_info.h"
 
 class WindowChannel;
+struct ScreenSendJob;
+struct SendCheckResult;
 
 // What the main window takes from outside, replaceable in tests.
 struct MainWindowHooks {
@@ -129,6 +131,8 @@ class CQuendraDlg : public CMagnetDialog {
                         std::int32_t value);
   void OnCheckUpdate();
   void SendCurrentScreen();
+  // A send its check refused: the status bar and a message box say so.
+  void RefuseSend(const ScreenSendJob& job, const SendCheckResult& check);
 
   MainWindowHooks hooks_;
   QWidget* client_;  // the area under the menu bar

@@ -5,6 +5,7 @@
 #include "app/builder/send_checks.h"
 #include "app/main_window/main_commands_p.h"
 #include "app/main_window/quendra_dlg.h"
+#include "app/main_window/status_codes.h"
 #include "app/prerender/screen_program.h"
 #include "app/send/busy_send_check.h"
 #include "controls/dialogs/loading_dialog.h"
@@ -27,7 +28,7 @@ void CQuendraDlg::SendCurrentScreen() {
   CollectCheckedPrograms(*screen, *projectPage_, job, false);
   if (const SendCheckResult check = RunSendCheck(job, CheckJobBeforeSend);
       check.code != kSendCheckOk) {
-    hooks_.ask(SendCheckMessage(job, check), kStyleError);
+    RefuseSend(job, check);
     return;
   }
   // From here on messages are dispatched while files are written and read for the
@@ -37,7 +38,7 @@ void CQuendraDlg::SendCurrentScreen() {
   SendCheckResult notRecorded;
   const OwnedProgramSet set = PrepareScreenProgram(job, &refusal, &notRecorded);
   if (notRecorded.code != kSendCheckOk) {
-    hooks_.ask(SendCheckMessage(job, notRecorded), kStyleError);
+    RefuseSend(job, notRecorded);
     return;
   }
 
@@ -58,4 +59,10 @@ void CQuendraDlg::SendCurrentScreen() {
   if (refusal != KQ_OK) {
     static_cast<void>(PostMessage(Handle(), UM_SEND_RESULT, 0, refusal));
   }
+}
+
+void CQuendraDlg::RefuseSend(const ScreenSendJob& job, const SendCheckResult& check) {
+  // The status bar no longer shows the result of the send before.
+  OnSendResult(kSendRefused);
+  hooks_.ask(SendCheckMessage(job, check), kStyleError);
 }

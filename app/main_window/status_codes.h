@@ -13,10 +13,14 @@ QString StatusCodeText(std::intptr_t code, std::int32_t result);
 // "<sending>(<percent>%)", the percent held to 0-100.
 QString SendProgressText(std::intptr_t percent);
 
-// The text of a send's result: success, data being sent, data being generated, or
-// the failure text with the error's text.
+// The text of a send's result: success, data being sent, data being generated, the
+// failure text alone for a send refused before it began, or the failure text with
+// the error's text.
 QString SendResultText(std::int32_t result);
 
 // Results of a send that are steps on the way, not its end.
 constexpr std::int32_t kSendSending = -1000;
 constexpr std::int32_t kSendGenerating = -1001;
+// A send refused by its check before anything reached the card (the message box says
+// why).
+constexpr std::int32_t kSendRefused = -1002;

@@ -401,6 +401,12 @@ TEST_F(MainCommands, SendingTheCurrentScreenReportsProgressAndResult) {
   Command(ID_LANGUAGE_RUSSIAN);
   EXPECT_EQ(window_->StatusBar().Text(2), QString::fromUtf8("Успешно отправлено"));
   Command(ID_LANGUAGE_ENGLISH);
+  // A send its check refuses (overlapping areas) says so in place of that success.
+  AreaRecord& overlapping = *AddArea(*screen.Programs.back(), kDigitalClockArea);
+  overlapping.AreaRect_Right = 8, overlapping.AreaRect_Bottom = 8;
+  Command(ID_TOOLBAR_SEND);
+  EXPECT_EQ(window_->StatusBar().Text(2), Text(1010));
+  ASSERT_TRUE(RemoveArea(overlapping));
 
   // An area the library refused (its border leaves no content) fails the send after
   // the card's own result.
