@@ -1,6 +1,7 @@
 // Flash words from the page to the card: items added and styled on the flash-words
 // page, recorded by the pre-rendering on the fake Flash host before the send of the
-// current screen, and found on an emulated card as the recorded frames.
+// current screen, and found on an emulated card as the recorded frames; without a
+// player neither the card nor a USB disk gets anything.
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -16,11 +17,13 @@
 #include <algorithm>
 #include <optional>
 
+#include "app/send/usb_send_dialog.h"
 #include "app/tree/main_dialog.h"
 #include "controls/color/color_picker.h"
 #include "controls/lists/list_box_qx.h"
 #include "controls/shell/content_page_ids.h"
 #include "controls/shell/main_window_ids.h"
+#include "controls/shell/pane_ids.h"
 #include "controls/shell/program_messages.h"
 #include "editors/flash_words/flash_word_dialog.h"
 #include "editors/flash_words/flash_word_edit_dialog.h"
@@ -240,6 +243,18 @@ TEST_F(FlashWordsSend, WithoutAPlayerNothingIsSentAndTheItemIsNamed) {
   EXPECT_TRUE(asked[0].startsWith(ReadLangText(lang_section::IDD_QUENDRA_DIALOG, 4106)));
   EXPECT_TRUE(asked[0].endsWith(u'"' + Items()[0].ShowStr.left(40) + u'"'));
   EXPECT_TRUE(card.Payloads().empty());
+  EXPECT_EQ(window_->StatusBar().Text(2), ReadLangText(lang_section::IDD_QUENDRA_DIALOG, 1010));
+
+  // Exported to a USB disk instead: nothing is written, and the item is named the same.
+  QTemporaryDir drive;
+  qputenv("QUENDRA_REMOVABLE_DRIVES", drive.path().toLocal8Bit());
+  const auto forget = qScopeGuard([] { qunsetenv("QUENDRA_REMOVABLE_DRIVES"); });
+  ScreenList.front().SendType = kSendByUsbDisk;
+  Send();  // opens the USB pane on the screen
+  static_cast<CUsbSendDialog&>(window_->Pane(kUsbSendPane)).ExportButton().click();
+  ASSERT_EQ(asked.size(), 2);
+  EXPECT_EQ(asked[1], asked[0]);
+  EXPECT_TRUE(QDir(drive.path()).isEmpty());
 }
 
 }  // namespace

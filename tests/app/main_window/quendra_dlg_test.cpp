@@ -57,6 +57,20 @@ TEST_F(MainWindowTest, ShellTextsClockKeysAndTheUpdatersMessage) {
   EXPECT_TRUE(FindMenuCommand(window.MainMenuBar(), ID_LANGUAGE_ENGLISH)->isChecked());  // English
   EXPECT_EQ(FindMenuCommand(window.MainMenuBar(), ID_LANGUAGE_PERSIAN)->text(),
             QStringLiteral("فارسی"));
+  // Each menu holds its own items: menu n's title is text n000, its items n001 on.
+  const QList<QAction*> menus = window.MainMenuBar().actions();
+  for (int position : {0, 1, 2, 3, 5}) {
+    const int key = 1000 * (position + 1);
+    QStringList shown{menus[position]->text()},
+        wanted{ReadLangText(QStringLiteral("IDR_MENU_MAIN"), key)};
+    for (const QAction* item : menus[position]->menu()->actions()) {
+      if (item->isSeparator()) continue;
+      shown << item->text();
+      wanted << ReadLangText(QStringLiteral("IDR_MENU_MAIN"),
+                             key + static_cast<int>(wanted.size()));
+    }
+    EXPECT_EQ(shown.join(u'|').toStdString(), wanted.join(u'|').toStdString());
+  }
 
   EXPECT_EQ(window.StatusBar().Text(4), QStringLiteral("2026-12-09 10:00:00"));
   now = now.addSecs(1);

@@ -1,6 +1,6 @@
 // The project page: the selection road and the pages, the tree over the model and
-// the page's messages, keys and the context menu, the preview's program choice, and a
-// picture of the main window with a project of three screens.
+// the page's messages, keys and the context menu with its texts, the preview's
+// program choice, and a picture of the main window with a project of three screens.
 #include <QApplication>
 #include <QCheckBox>
 #include <QContextMenuEvent>
@@ -222,7 +222,24 @@ TEST_F(ProjectPageTest, KeysAndContextMenu) {
   // paste while nothing is copied.
   const QPoint onLabel = Tree().visualItemRect(Item(1)).topLeft() + QPoint(40, 5);
   QContextMenuEvent onScreen(QContextMenuEvent::Mouse, onLabel, viewport->mapToGlobal(onLabel));
+  QStringList addArea;  // the add-area popup's items, each as "command text"
+  onMenu = [&addArea](KvMenu& menu) {
+    for (const QAction* item : menu.GetSubMenu(kAddAreaPopupPosition)->actions())
+      addArea << QString::number(CommandIdOf(item)) + u' ' + item->text();
+  };
   QApplication::sendEvent(viewport, &onScreen);
+  onMenu = nullptr;
+  // Each item carries its own text from the English language file.
+  QStringList wanted;
+  for (const auto& [command, text] : {std::pair{ID_ADD_SINGLE_LINE, "Single-line text"},
+                                      {ID_ADD_IMAGE_TEXT, "Image-text"},
+                                      {ID_ADD_FILES, "Files"},
+                                      {ID_ADD_FLASH_WORDS, "Flash words"},
+                                      {ID_ADD_ANALOG_CLOCK, "Analog clock"},
+                                      {ID_ADD_DIGITAL_CLOCK, "Digital clock"},
+                                      {ID_ADD_COUNTDOWN, "Countdown"}})
+    wanted << QString::number(command) + u' ' + QLatin1String(text);
+  EXPECT_EQ(addArea.join(u'|').toStdString(), wanted.join(u'|').toStdString());
   ASSERT_EQ(menusShown, 1);
   EXPECT_EQ(Tree().currentItem(), Item(1));
   for (UINT disabled : {ID_TREE_MENU_PREVIEW, ID_TREE_MENU_COPY, ID_TREE_MENU_PASTE,

@@ -1,6 +1,7 @@
 // The road through the main window: Settings > Screen parameters asks for the access
 // code, the right one opens the screen parameters on the current screen, and the
-// screens added, deleted and selected there show in the project tree and the frame.
+// screens added, deleted, selected and recoloured there show in the project tree, the
+// frame and the status bar.
 #include <QTest>
 #include <QTreeWidget>
 
@@ -9,6 +10,7 @@
 #include "controls/shell/program_messages.h"
 #include "device/access/access_code.h"
 #include "device/access/lock_dialog.h"
+#include "device/common/screen_texts.h"
 #include "device/settings/screen_param_dialog.h"
 #include "device/settings/screen_param_ids.h"
 #include "model/project/project_globals.h"
@@ -76,6 +78,12 @@ TEST_F(GuardedScreenPane, TheCodeOpensTheScreensWithTreeAndFrameFollowing) {
   EXPECT_EQ(CurrentScreenNo, ScreenList.front().LedNo);
   ScreenPane().ScreenListBox().setCurrentRow(2);
   EXPECT_EQ(window->PreviewFrame().ScreenSize(), QSize(96, 32));
+  // A colour chosen on the basic tab shows in the status bar at once, the size kept.
+  auto& basic = static_cast<CBasicSetDialog&>(ScreenPane().Page(CScreenParamDialog::kBasicPage));
+  const int color = 1 - ScreenList.back().LedColor;
+  basic.ColorList().setCurrentIndex(color);
+  emit basic.ColorList().activated(color);
+  EXPECT_EQ(window->StatusBar().Text(1), QStringLiteral("96*32 ") + ColorTypeText(color));
   EXPECT_FALSE(SaveScreenshot(*window, QStringLiteral("screen_param_pane")).isEmpty());
 
   ScreenPane().ScreenListBox().setCurrentRow(0);
