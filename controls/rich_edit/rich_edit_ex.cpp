@@ -208,19 +208,27 @@ bool CRichEditEx::BoundInserted(RichParagraphs& paragraphs) {
   const auto [start, end] = GetSel();
   const qsizetype room =
       std::max<qsizetype>(0, kMaxRichTextUnits - (content_.TextLength() - (end - start)));
-  const int marks =
-      document()->findBlock(end).blockNumber() - document()->findBlock(start).blockNumber();
-  const qsizetype paragraphRoom = kMaxRichParagraphs - (document()->blockCount() - marks) + 1;
+  const qsizetype paragraphRoom = kMaxRichParagraphs - ParagraphsWithoutSelection() + 1;
   const auto heightRoom = kMaxRichTextHeight - static_cast<std::int64_t>(HeightWithoutSelection());
   const bool cut = BoundParagraphs(paragraphs, room, paragraphRoom);
   return BoundHeight(paragraphs, content_.FormattingWidth(), content_.Measure(), heightRoom) || cut;
 }
 
+// The paragraphs left once the selection is gone: the marks inside it go with it.
+qsizetype CRichEditEx::ParagraphsWithoutSelection() const {
+  const auto [start, end] = GetSel();
+  const int marks =
+      document()->findBlock(end).blockNumber() - document()->findBlock(start).blockNumber();
+  return document()->blockCount() - marks;
+}
+
 void CRichEditEx::keyPressEvent(QKeyEvent* event) {
+  const bool paragraph = event->matches(QKeySequence::InsertParagraphSeparator);
   const bool typed = !event->text().isEmpty() && !event->text().front().isNull() &&
                      (event->text().front().isPrint() || event->key() == Qt::Key_Return ||
                       event->key() == Qt::Key_Enter);
-  if (typed && document()->documentLayout()->documentSize().height() > kMaxRichTextHeight) {
+  if ((typed && document()->documentLayout()->documentSize().height() > kMaxRichTextHeight) ||
+      (paragraph && ParagraphsWithoutSelection() >= kMaxRichParagraphs)) {
     event->accept();
     return TellCut();
   }

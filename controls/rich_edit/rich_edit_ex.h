@@ -78,7 +78,8 @@ class CRichEditEx : public QTextEdit {
   QMimeData* createMimeDataFromSelection() const override;
   bool canInsertFromMimeData(const QMimeData* source) const override;
   void insertFromMimeData(const QMimeData* source) override;
-  // Text typed while the text is taller than the height bound is refused.
+  // Text typed while the text is taller than the height bound is refused, and so is a
+  // new paragraph that would pass the paragraph bound.
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
@@ -86,6 +87,7 @@ class CRichEditEx : public QTextEdit {
   // shown yet, whose resize is still to come.
   void FollowUnsizedView();
   qreal HeightWithoutSelection() const;
+  qsizetype ParagraphsWithoutSelection() const;
   bool BoundInserted(RichParagraphs& paragraphs);
   bool FitsWithSelectionFormat(const RichCharFormat& format, unsigned mask);
   void TellCut() {

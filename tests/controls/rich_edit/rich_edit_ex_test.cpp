@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QMimeData>
 #include <QTest>
+#include <QTextBlock>
 
 #include <algorithm>
 
@@ -195,6 +196,19 @@ TEST(RichEditEx, PasteKeepsOwnFragmentsAndTakesOtherTextPlain) {
   target.SetSel(0, -1);
   target.paste();
   EXPECT_EQ(target.document()->blockCount(), kMaxRichParagraphs);
+  // There Return is refused with the notice and the letters stay on the last line; a
+  // Return in place of a selection with a paragraph mark is taken.
+  target.moveCursor(QTextCursor::End);
+  QTest::keyClicks(&target, u"aa"_s);
+  QTest::keyClick(&target, Qt::Key_Return);
+  QTest::keyClicks(&target, u"aaa"_s);
+  EXPECT_EQ(cuts, 4);
+  EXPECT_EQ(target.document()->lastBlock().text(), u"aaaaa"_s);
+  target.SetSel(target.Content().TextLength() - 6, target.Content().TextLength() - 3);
+  QTest::keyClick(&target, Qt::Key_Return);
+  EXPECT_EQ(target.document()->lastBlock().text(), u"aaa"_s);
+  EXPECT_EQ(target.document()->blockCount(), kMaxRichParagraphs);
+  EXPECT_EQ(cuts, 4);
   CRichEditEx tall;
   tall.SetRect(QRect(0, 0, 600, 1000));
   RichCharFormat largest = tall.GetSelectionCharFormat();
@@ -205,13 +219,13 @@ TEST(RichEditEx, PasteKeepsOwnFragmentsAndTakesOtherTextPlain) {
   const qreal height = tall.document()->documentLayout()->documentSize().height();
   EXPECT_GT(height, kMaxRichTextHeight / 2);
   EXPECT_LT(height, 8'388'607);
-  EXPECT_EQ(cuts, 4);
+  EXPECT_EQ(cuts, 5);
 
   // Typed lines stop once the text passes the bound; the page's paragraphs turned to
   // 1638 points would pass it, and keep their size.
   tall.moveCursor(QTextCursor::End);
   for (int line = 0; line < 3; ++line) QTest::keyClick(&tall, Qt::Key_Return);
-  EXPECT_GE(cuts, 6);  // at most one line more
+  EXPECT_GE(cuts, 7);  // at most one line more
   EXPECT_LT(tall.document()->documentLayout()->documentSize().height(), 8'388'607);
   const int before = cuts;
   const int twips = target.GetSelectionCharFormat().twips;
