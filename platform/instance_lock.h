@@ -10,15 +10,23 @@
 
 class InstanceLock {
  public:
+  enum class Result {
+    Taken,     // this object holds the lock
+    Held,      // a live process holds it
+    Unusable,  // the file cannot be used as a lock (below)
+  };
+
   explicit InstanceLock(QString path) : path_(std::move(path)) {}
   ~InstanceLock();
   InstanceLock(const InstanceLock&) = delete;
   InstanceLock& operator=(const InstanceLock&) = delete;
 
-  // False when another process holds the lock, or the file cannot be opened (a link
-  // at its name is never followed). The holder writes its process id into the file.
+  // Held only when another process holds the lock. Unusable when the file cannot be
+  // opened or made (a link at its name is never followed, a folder or a read-only
+  // folder), or is not a plain file of this user's own: another owner's file says
+  // nothing of this user's programs. The holder writes its process id into the file.
   // Not inherited by programs this one starts.
-  [[nodiscard]] bool TryLock();
+  [[nodiscard]] Result TryLock();
 
  private:
   QString path_;

@@ -58,14 +58,19 @@ bool WindowClassExists(const QString& windowClass);
 
 // Serves a window class for the life of the object and posts every frame whose
 // message is one of `accepted` to the window; other frames are dropped, and so is a
-// connection that sends a bad magic or leaves a frame incomplete for too long.
+// connection that sends a bad magic or leaves a frame incomplete for too long. A
+// socket at the class's path that no one serves any more is taken over.
 class WindowChannel : public QObject {
  public:
   WindowChannel(const QString& windowClass, HWND window, std::vector<UINT> accepted);
   ~WindowChannel() override;
 
-  // False when the socket could not be made (another program serves the class).
+  // False when the socket could not be made: another program serves the class, or
+  // something that is not a socket (a file, a folder, a link) holds its path.
   bool IsListening() const;
+  // Where the frames go from now on; a channel served before its window is made
+  // drops what comes until then.
+  void SetWindow(HWND window) { window_ = window; }
 
  private:
   void Accept();

@@ -99,13 +99,19 @@ Pane* Retexted(TextSlot slot, Pane* pane) {
 
 }  // namespace
 
-CQuendraDlg::CQuendraDlg(MainWindowHooks hooks)
+std::unique_ptr<WindowChannel> ServeMainWindowClass() {
+  return std::make_unique<WindowChannel>(kMainWindowClass, nullptr,
+                                         std::vector<UINT>{UM_EXIT_FOR_UPDATE});
+}
+
+CQuendraDlg::CQuendraDlg(MainWindowHooks hooks, std::unique_ptr<WindowChannel> channel)
     : hooks_(WithDefaults(std::move(hooks))),
       client_(new QWidget(this)),
       richEdit_(client_),
       button1263_(client_),
       menuBar_(BuildMainMenuBar(this, Handle())),
-      blankMenuBar_(new QMenuBar(this)) {
+      blankMenuBar_(new QMenuBar(this)),
+      channel_(channel ? std::move(channel) : ServeMainWindowClass()) {
   MainWindowHandle = Handle();
   SetMainWindow(this);  // long operations disable it while they run
   setWindowTitle(QStringLiteral("Quendra"));
@@ -123,8 +129,7 @@ CQuendraDlg::CQuendraDlg(MainWindowHooks hooks)
   blankMenuBar_->setFixedHeight(menuBar_->sizeHint().height());
   setFixedSize(kWindowSize);
   client_->installEventFilter(this);
-  channel_ = std::make_unique<WindowChannel>(kMainWindowClass, Handle(),
-                                             std::vector<UINT>{UM_EXIT_FOR_UPDATE});
+  channel_->SetWindow(Handle());
   OnInitDialog();
 }
 

@@ -3,7 +3,8 @@
 // bar and clock, the menu bar and its blank twin, the project page and ten task panes
 // stacked in one client area, the hidden rich-edit control the renderers use, and the
 // separate preview frame. While it exists it serves the window class "Quendra6", on
-// which the updater's UM_EXIT_FOR_UPDATE reaches it.
+// which the updater's UM_EXIT_FOR_UPDATE reaches it: the channel the start made, or
+// one of its own.
 
 #include <QDateTime>
 #include <QMenuBar>
@@ -24,8 +25,8 @@
 #include "controls/shell/task_pane.h"
 #include "controls/shell/window_globals.h"
 #include "model/project/comm_info.h"
+#include "platform/window_channel.h"
 
-class WindowChannel;
 struct ScreenSendJob;
 struct SendCheckResult;
 
@@ -44,12 +45,17 @@ struct MainWindowHooks {
   int splashHoldMs = CStartDialog::kHoldMs;
 };
 
+// The main window's channel, served before the window is made so that the start can
+// refuse to run without it; the window it is given to takes it over.
+std::unique_ptr<WindowChannel> ServeMainWindowClass();
+
 class CQuendraDlg : public CMagnetDialog {
  public:
   static constexpr UINT kClockTimer = 1;
   static constexpr int kClockPart = 4;
 
-  explicit CQuendraDlg(MainWindowHooks hooks = {});
+  // channel: from ServeMainWindowClass; null, the window serves its class itself.
+  explicit CQuendraDlg(MainWindowHooks hooks = {}, std::unique_ptr<WindowChannel> channel = {});
   ~CQuendraDlg() override;
 
   LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;

@@ -60,8 +60,8 @@ StartupHooks WithDefaults(StartupHooks hooks) {
     };
   }
   if (!hooks.runMainWindow) {
-    hooks.runMainWindow = [] {
-      CQuendraDlg dialog;
+    hooks.runMainWindow = [](std::unique_ptr<WindowChannel> channel) {
+      CQuendraDlg dialog({}, std::move(channel));
       return dialog.RunModal();
     };
   }
@@ -102,17 +102,24 @@ bool SwapWaitingUpdater(int waitMs) {
 
 CQuendraApp::CQuendraApp(StartupHooks hooks) : hooks_(WithDefaults(std::move(hooks))) {}
 
+bool CQuendraApp::Refuse(int text) {
+  hooks_.showBox(NoticeText(text), NoticeText(kNoticeCaptionText));
+  return false;
+}
+
 bool CQuendraApp::InitInstance() {
   const QString lockPath = InstanceLockPath();
-  if (lockPath.isEmpty()) {
-    hooks_.showBox(NoticeText(kNoRunFolderText), NoticeText(kNoticeCaptionText));
-    return false;
-  }
+  if (lockPath.isEmpty()) return Refuse(kNoRunFolderText);
   InstanceLock lock(lockPath);
-  if (!lock.TryLock()) {
-    hooks_.showBox(NoticeText(kAlreadyRunningText), NoticeText(kNoticeCaptionText));
-    return false;
+  switch (lock.TryLock()) {
+    case InstanceLock::Result::Taken: break;
+    case InstanceLock::Result::Held: return Refuse(kAlreadyRunningText);
+    case InstanceLock::Result::Unusable: return Refuse(kNoRunFolderText);
   }
+  // Without its window class the updater would take the program for closed and
+  // install under it.
+  std::unique_ptr<WindowChannel> channel = ServeMainWindowClass();
+  if (!channel->IsListening()) return Refuse(kNoRunFolderText);
   // Failures here are left for the next start, as the folders' are.
   static_cast<void>(EnsureProjectFileAssociation());
   SeedProcessRandom(static_cast<std::uint64_t>(QDateTime::currentSecsSinceEpoch()));
@@ -127,6 +134,6 @@ bool CQuendraApp::InitInstance() {
                                           QStringLiteral("setting.cfg")) == 1);
   static_cast<void>(SwapWaitingUpdater(hooks_.updaterWaitMs));
   hooks_.launch(GetAppDir() + kUpdaterFile);
-  hooks_.runMainWindow();
+  hooks_.runMainWindow(std::move(channel));
   return true;
 }

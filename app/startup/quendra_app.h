@@ -1,19 +1,24 @@
 #pragma once
 // CQuendraApp: the start of the main program, in order: one instance per user (a lock
 // in the user's runtime folder; a second start says so in the chosen language and ends), the
-// ".kqprj" association, the process's random source, the folders "project",
-// "UserData" and "Temp", the menu look from the settings, the swap of a waiting new
+// main window's class served (a start that cannot serve it ends, as one without a usable
+// runtime folder does), the ".kqprj" association, the process's random source, the folders
+// "project", "UserData" and "Temp", the menu look from the settings, the swap of a waiting new
 // updater, the updater's start, and the main window until it closes.
 
 #include <QString>
 
 #include <functional>
+#include <memory>
+
+#include "platform/window_channel.h"
 
 // What the start takes from outside, replaceable in tests.
 struct StartupHooks {
   std::function<void(const QString& text, const QString& caption)> showBox;
   std::function<void(const QString& program)> launch;  // starts a program, detached
-  std::function<int()> runMainWindow;                  // builds and runs the main window
+  // Builds and runs the main window, which takes over the channel of its class.
+  std::function<int(std::unique_ptr<WindowChannel> channel)> runMainWindow;
   int updaterWaitMs = 5000;  // how long the swap waits for the updater, and for the file
 };
 
@@ -31,10 +36,13 @@ class CQuendraApp {
  public:
   explicit CQuendraApp(StartupHooks hooks = {});
 
-  // Runs the program. False when another instance holds the lock (the box shown);
-  // else true once the main window has closed, with the lock released.
+  // Runs the program. False when another instance holds the lock, or the runtime
+  // folder cannot hold the lock or the window class (the box shown); else true once
+  // the main window has closed, with the lock released.
   bool InitInstance();
 
  private:
+  bool Refuse(int text);
+
   StartupHooks hooks_;
 };

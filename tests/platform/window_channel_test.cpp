@@ -1,11 +1,16 @@
 // Window messages between programs: the frame codec, delivery of the accepted numbers
-// only, and connections that send garbage, stall or flood.
+// only, the class's path taken over only from a socket left behind, and connections
+// that send garbage, stall or flood.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QLocalSocket>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 #include "platform/window_channel.h"
 #include "tests/support/eventually.h"
@@ -48,12 +53,16 @@ TEST(WindowFrame, RoundTripAndBadMagic) {
   EXPECT_FALSE(DecodeWindowFrame(bad));
 }
 
-TEST_F(WindowChannelTest, OnlyAcceptedNumbersReachTheWindow) {
+TEST_F(WindowChannelTest, OnlyAcceptedNumbersReachTheWindowAndOnlyASocketIsTakenOver) {
   EXPECT_FALSE(WindowClassExists(kClass));
   EXPECT_FALSE(PostToWindowClass(kClass, kAccepted, 0, 0));
+  // A socket file left by a program that ended is served anew, and the window may
+  // come after the channel.
+  ASSERT_EQ(::mknod(QFile::encodeName(WindowClassPath(kClass)).constData(), S_IFSOCK | 0600, 0), 0);
   testsupport::RecordingWindow window;
-  WindowChannel channel(kClass, window.Handle(), {kAccepted});
+  WindowChannel channel(kClass, nullptr, {kAccepted});
   ASSERT_TRUE(channel.IsListening());
+  channel.SetWindow(window.Handle());
   EXPECT_TRUE(WindowClassExists(kClass));
   EXPECT_TRUE(PostToWindowClass(kClass, kOther, 1, 2));
   EXPECT_TRUE(PostToWindowClass(kClass, kAccepted, 3, -4));
@@ -61,6 +70,20 @@ TEST_F(WindowChannelTest, OnlyAcceptedNumbersReachTheWindow) {
   EXPECT_EQ(window.received[0].msg, kAccepted);
   EXPECT_EQ(window.received[0].wParam, 3u);
   EXPECT_EQ(window.received[0].lParam, -4);
+
+  // A file, a folder or a link at a class's path stays, and the class is not served.
+  const QStringList taken{QStringLiteral("File"), QStringLiteral("Folder"), QStringLiteral("Link")};
+  QFile file(WindowClassPath(taken[0]));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  ASSERT_TRUE(QDir().mkdir(WindowClassPath(taken[1])));
+  ASSERT_TRUE(QFile::link(WindowClassPath(kClass), WindowClassPath(taken[2])));
+  for (const QString& name : taken) {
+    EXPECT_FALSE(WindowChannel(name, window.Handle(), {kAccepted}).IsListening())
+        << name.toStdString();
+    struct stat info {};
+    ASSERT_EQ(::lstat(QFile::encodeName(WindowClassPath(name)).constData(), &info), 0);
+    EXPECT_FALSE(S_ISSOCK(info.st_mode));
+  }
 }
 
 TEST_F(WindowChannelTest, GarbageStallsAndFloodsNeitherCrashNorStall) {

@@ -28,7 +28,13 @@ int CUpdateApp::InitInstance() {
     return 1;
   }
   InstanceLock lock(lockPath);
-  if (!lock.TryLock()) return 0;
+  switch (lock.TryLock()) {
+    case InstanceLock::Result::Taken: break;
+    case InstanceLock::Result::Held: return 0;
+    case InstanceLock::Result::Unusable:
+      std::fputs("update: the lock in the runtime folder cannot be taken\n", stderr);
+      return 1;
+  }
   // Hiding the last window (the notice's end, the tray) never ends the updater.
   QApplication::setQuitOnLastWindowClosed(false);
   SelectUpdaterLanguage();

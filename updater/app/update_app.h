@@ -22,7 +22,7 @@ std::unique_ptr<WindowChannel> ServeUpdaterWindowClass(HWND window);
 class CUpdateApp {
  public:
   // Runs the updater and returns the program's exit code: 0 when it was told to end,
-  // and when another instance runs; 1 when it has no runtime folder or cannot serve
-  // its window class.
+  // and when another instance runs; 1 when it has no runtime folder, cannot take its
+  // lock there, or cannot serve its window class.
   int InitInstance();
 };

@@ -1,6 +1,6 @@
-// The start of the main program: one instance per user, folders, and the hand-over to
-// a waiting new updater with no updater running, one that quits when told and one that
-// never does.
+// The start of the main program: one instance per user, a runtime folder that cannot
+// hold the lock or the window class, folders, and the hand-over to a waiting new
+// updater with no updater running, one that quits when told and one that never does.
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -24,7 +24,8 @@ namespace {
 
 using apptest::AppTest;
 
-// Records what the start shows, starts and runs.
+// Records what the start shows, starts and runs; the main window's class is served
+// while the window runs.
 struct Recorder {
   QStringList boxes;
   QStringList launched;
@@ -32,7 +33,11 @@ struct Recorder {
 
   StartupHooks Hooks(int updaterWaitMs = 5000) {
     return {[this](const QString& text, const QString& caption) { boxes << caption + text; },
-            [this](const QString& program) { launched << program; }, [this] { return ++windows; },
+            [this](const QString& program) { launched << program; },
+            [this](std::unique_ptr<WindowChannel>) {
+              EXPECT_TRUE(WindowClassExists(kMainWindowClass));
+              return ++windows;
+            },
             updaterWaitMs};
   }
 };
@@ -63,25 +68,35 @@ struct FakeUpdater {
 
 }  // namespace
 
-TEST_F(AppTest, SecondStartShowsTheBoxAndAStaleLockDoesNot) {
+TEST_F(AppTest, OnlyALiveLockSaysRunningAndWhatTheFolderCannotHoldSaysSo) {
+  // A start that ends with its box, before any window or updater.
+  const auto refusedStart = [] {
+    Recorder recorder;
+    EXPECT_FALSE(CQuendraApp(recorder.Hooks()).InitInstance());
+    EXPECT_EQ(recorder.windows, 0);
+    EXPECT_TRUE(recorder.launched.isEmpty());
+    return recorder.boxes;
+  };
+  // A folder at the lock's name is no instance; a file at the main window class's name
+  // would leave the updater taking the program for closed.
+  const QStringList noFolder{QStringLiteral("Note:The runtime folder cannot be made!")};
+  ASSERT_TRUE(QDir().mkdir(InstanceLockPath()));
+  EXPECT_EQ(refusedStart(), noFolder);
+  ASSERT_TRUE(QDir().rmdir(InstanceLockPath()));
+  WriteFile(WindowClassPath(kMainWindowClass), "not a socket");
+  EXPECT_EQ(refusedStart(), noFolder);
+  ASSERT_TRUE(QFile::remove(WindowClassPath(kMainWindowClass)));
   {
     InstanceLock held(InstanceLockPath());
-    ASSERT_TRUE(held.TryLock());
+    ASSERT_EQ(held.TryLock(), InstanceLock::Result::Taken);
     // In the stored language (English here), in Chinese by the stored choice, and in
     // Chinese when no language file can be read.
-    const auto secondStart = [] {
-      Recorder recorder;
-      EXPECT_FALSE(CQuendraApp(recorder.Hooks()).InitInstance());
-      EXPECT_EQ(recorder.windows, 0);
-      EXPECT_TRUE(recorder.launched.isEmpty());
-      return recorder.boxes;
-    };
-    EXPECT_EQ(secondStart(), QStringList{QStringLiteral("Note:The program is already running!")});
+    EXPECT_EQ(refusedStart(), QStringList{QStringLiteral("Note:The program is already running!")});
     WriteFile(GetAppDir() + QStringLiteral("setting.cfg"), "[CONFIG]\nLanguage=1\n");
-    EXPECT_EQ(secondStart(), QStringList{QStringLiteral("提示:该程序已经运行了!")});
+    EXPECT_EQ(refusedStart(), QStringList{QStringLiteral("提示:该程序已经运行了!")});
     ASSERT_TRUE(QDir(GetAppDir() + QStringLiteral("language")).removeRecursively());
     WriteFile(GetAppDir() + QStringLiteral("setting.cfg"), "[CONFIG]\nLanguage=2\n");
-    EXPECT_EQ(secondStart(), QStringList{QStringLiteral("提示:该程序已经运行了!")});
+    EXPECT_EQ(refusedStart(), QStringList{QStringLiteral("提示:该程序已经运行了!")});
   }
   // A lock file left by a process that has ended.
   WriteFile(InstanceLockPath(), "999999\nQuendra\n" + QSysInfo::machineHostName().toUtf8() + "\n");

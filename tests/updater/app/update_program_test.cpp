@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -63,13 +64,19 @@ TEST_F(UpdateProgramTest, SecondStartEndsAtOnceAndAQuitOnTheSocketEndsTheFirst) 
   ASSERT_TRUE(first.waitForFinished(1000));
   EXPECT_EQ(first.exitCode(), 0);
   EXPECT_FALSE(WindowClassExists(kUpdaterWindowClass));
-  EXPECT_TRUE(InstanceLock(UpdaterLockPath()).TryLock());
+  EXPECT_EQ(InstanceLock(UpdaterLockPath()).TryLock(), InstanceLock::Result::Taken);
 
-  // A window class it cannot serve, its place taken by a folder, ends a start with 1.
-  ASSERT_TRUE(QDir().mkpath(WindowClassPath(kUpdaterWindowClass) + QStringLiteral("/taken")));
-  QProcess& third = Start();
-  ASSERT_TRUE(third.waitForFinished(5000));
-  EXPECT_EQ(std::pair(third.exitStatus(), third.exitCode()), std::pair(QProcess::NormalExit, 1));
+  // A lock, then a window class, it cannot take, their places taken by a folder, end a
+  // start with 1.
+  ASSERT_TRUE(QFile::remove(UpdaterLockPath()));
+  for (const QString& taken : {UpdaterLockPath(), WindowClassPath(kUpdaterWindowClass)}) {
+    ASSERT_TRUE(QDir().mkpath(taken + QStringLiteral("/taken")));
+    QProcess& next = Start();
+    ASSERT_TRUE(next.waitForFinished(5000));
+    EXPECT_EQ(std::pair(next.exitStatus(), next.exitCode()), std::pair(QProcess::NormalExit, 1))
+        << taken.toStdString();
+    ASSERT_TRUE(QDir(taken).removeRecursively());
+  }
 }
 
 TEST_F(UpdateProgramTest, InstallAKilledUpdaterLeftIsUndoneAtTheStart) {
