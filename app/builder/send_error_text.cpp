@@ -35,6 +35,7 @@ constexpr std::array<std::pair<std::int32_t, int>, 17> kCodeKeys = {{
 }  // namespace
 
 QString GetSendErrorText(std::int32_t code) {
+  if (code == kSendRefused) return {};
   for (const auto& [known, key] : kCodeKeys) {
     if (known != code) continue;
     const QString text = ReadLangText(lang_section::IDD_QUENDRA_DIALOG, key);

@@ -3,6 +3,7 @@
 // call runs; the status bar shows them.
 #include "app/builder/program_builder.h"
 #include "app/builder/send_checks.h"
+#include "app/builder/send_error_text.h"
 #include "app/main_window/main_commands_p.h"
 #include "app/main_window/quendra_dlg.h"
 #include "app/main_window/status_codes.h"

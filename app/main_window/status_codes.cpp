@@ -57,7 +57,6 @@ QString SendResultText(std::int32_t result) {
     case 0: return ReadLangText(lang_section::IDD_QUENDRA_DIALOG, kSentText);
     case kSendSending: return ReadLangText(lang_section::IDD_QUENDRA_DIALOG, kSendingText);
     case kSendGenerating: return ReadLangText(lang_section::IDD_QUENDRA_DIALOG, kGeneratingText);
-    case kSendRefused: return ReadLangText(lang_section::IDD_QUENDRA_DIALOG, kFailedText);
     default:
       return ReadLangText(lang_section::IDD_QUENDRA_DIALOG, kFailedText) + GetSendErrorText(result);
   }

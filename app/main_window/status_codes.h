@@ -21,6 +21,3 @@ QString SendResultText(std::int32_t result);
 // Results of a send that are steps on the way, not its end.
 constexpr std::int32_t kSendSending = -1000;
 constexpr std::int32_t kSendGenerating = -1001;
-// A send refused by its check before anything reached the card (the message box says
-// why).
-constexpr std::int32_t kSendRefused = -1002;

@@ -8,6 +8,7 @@
 
 #include "app/builder/program_builder.h"
 #include "app/builder/send_checks.h"
+#include "app/builder/send_error_text.h"
 #include "app/prerender/screen_program.h"
 #include "app/send/busy_send_check.h"
 #include "controls/dialogs/style_message_dialog.h"
@@ -243,6 +244,7 @@ void CUsbSendDialog::OnExport() {
   CollectCheckedPrograms(*screen, tree_, job, false);
   if (const SendCheckResult check = RunSendCheck(job, CheckJobBeforeSend);
       check.code != kSendCheckOk) {
+    Report(kFailedStatus, kSendRefused);
     ask_(SendCheckMessage(job, check), kStyleError);
     return;
   }
@@ -262,7 +264,7 @@ std::int32_t CUsbSendDialog::WriteToDrive(const QString& root, ScreenSendJob& jo
     // Flash content not recorded whole: nothing is written, and the user is told what.
     if (notRecorded.code != kSendCheckOk) {
       ask_(SendCheckMessage(job, notRecorded), kStyleError);
-      return KQ_ERR_BAD_HANDLE;
+      return kSendRefused;
     }
 
     LedAllSettingInfo settings;

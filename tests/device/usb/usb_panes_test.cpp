@@ -19,6 +19,7 @@
 #include <cstring>
 #include <map>
 
+#include "app/builder/send_error_text.h"
 #include "app/send/usb_send_dialog.h"
 #include "controls/shell/main_window_ids.h"
 #include "controls/shell/pane_ids.h"
@@ -329,7 +330,9 @@ TEST_F(UsbPanes, ExportFailuresWriteNoScreenFileAndSayWhy) {
   for (const auto& program : screen.Programs) program->CheckState = 0;
   Export();
   EXPECT_EQ(asked, QStringList(Text(1065)));
-  EXPECT_EQ(TakeStatuses(), Codes({6}));
+  // The status bar says it failed; the box says why.
+  EXPECT_EQ(TakeStatuses(), Codes({6, 8}));
+  EXPECT_EQ(lastResult, kSendRefused);
   EXPECT_FALSE(DirExists(root + "marvane"));
   screen.Programs[0]->CheckState = 1;
 
@@ -377,7 +380,7 @@ TEST_F(UsbPanes, ExportFailuresWriteNoScreenFileAndSayWhy) {
     Export();
     EXPECT_EQ(asked.size(), checked ? 1 : 0) << size;
     EXPECT_EQ(asked.value(0).startsWith(Text(4102)), checked) << size;
-    EXPECT_EQ(TakeStatuses(), checked ? Codes({6}) : Codes({6, 6, 8})) << size;
+    EXPECT_EQ(TakeStatuses(), checked ? Codes({6, 8}) : Codes({6, 6, 8})) << size;
     EXPECT_FALSE(DirExists(root + "marvane")) << size;
   }
   EXPECT_EQ(lastResult, KQ_ERR_FILE);
