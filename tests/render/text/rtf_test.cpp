@@ -292,6 +292,13 @@ TEST(RtfWriter, ReaderGetsBackWhatWasWritten) {
 TEST(RtfWriter, LibreOfficeReadsWhatWasWritten) {
   const QString office = QStandardPaths::findExecutable(u"soffice"_s);
   if (office.isEmpty()) GTEST_SKIP() << "LibreOffice (soffice) is not installed: not checked";
+  QProcess version;  // a package half removed leaves soffice that cannot start
+  version.start(office, {u"--version"_s});
+  if (!version.waitForFinished(60'000) || version.exitCode() != 0) {
+    version.kill();
+    version.waitForFinished();
+    GTEST_SKIP() << "LibreOffice (soffice) does not start here: not checked";
+  }
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   QFile rtf(folder.filePath(u"sample.rtf"_s));
