@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "model/project/project_records.h"
+#include "render/common/content_budget.h"
 #include "render/common/play_clock.h"
-#include "render/player/content_budget.h"
 #include "render/raster/pixel_rect.h"
 #include "render/raster/screen_picture.h"
 

@@ -1,5 +1,8 @@
 #include "render/media/media_item_player.h"
 
+#include <utility>
+
+#include "render/common/content_budget.h"
 #include "render/flash/swf.h"
 #include "render/frame/pak_reader.h"
 #include "render/media/gif_image.h"
@@ -20,9 +23,18 @@ constexpr int kRandomEffect = 1;
 
 }  // namespace
 
-MediaItemPlayer::MediaItemPlayer(const PlayClock& clock) : clock_(clock) {}
+MediaItemPlayer::MediaItemPlayer(const PlayClock& clock, ContentBudget* budget, QString owner)
+    : clock_(clock), budget_(budget), owner_(std::move(owner)) {}
 
-MediaItemPlayer::~MediaItemPlayer() = default;
+// The video stops before what it held is given back.
+MediaItemPlayer::~MediaItemPlayer() {
+  video_.reset();
+  GiveBack();
+}
+
+void MediaItemPlayer::GiveBack() {
+  if (budget_ != nullptr) budget_->Give(std::exchange(takenBytes_, 0));
+}
 
 int MediaItemPlayer::Load(QImage* target, const QString& path, int kind, int width, int height,
                           int effect, int speed, int stay, ColorRef fill) {
@@ -57,15 +69,7 @@ bool MediaItemPlayer::LoadKind(const QString& path) {
     case kMediaFrameFile:
       frameFile_ = std::make_unique<CPakReader>();
       return frameFile_->Open(path) && frameFile_->ReadHeaderForPlay(stay_, 0) == 1;
-    case kMediaVideo:
-      video_ = CreateVideoPlayback(clock_);
-      // Without the video library beside the program no video plays.
-      if (video_ == nullptr || video_->Prepare() != 1 ||
-          video_->Build(path, width_, height_) != 0) {
-        return false;
-      }
-      video_->Cue(stay_ * kPositionPerStayUnit);
-      return true;
+    case kMediaVideo: return LoadVideo(path);
     case kMediaFlash:
       swf_ = std::make_unique<CSwf>(clock_);
       return swf_->Open(width_, path, height_) == 1 && swf_->SetPlayLength(stay_);
@@ -77,6 +81,22 @@ bool MediaItemPlayer::LoadKind(const QString& path) {
       return picture_->Load(path, width_, height_) == 1;
     default: return false;
   }
+}
+
+// Built, the video holds nothing yet: what it will hold is taken from the budget
+// before the cue lets it decode.
+bool MediaItemPlayer::LoadVideo(const QString& path) {
+  video_ = CreateVideoPlayback(clock_);
+  // Without the video library beside the program no video plays.
+  if (video_ == nullptr || video_->Prepare() != 1 || video_->Build(path, width_, height_) != 0) {
+    return false;
+  }
+  if (budget_ != nullptr) {
+    if (!budget_->Take(video_->HeldBytes(), owner_)) return false;
+    takenBytes_ = video_->HeldBytes();
+  }
+  video_->Cue(stay_ * kPositionPerStayUnit);
+  return true;
 }
 
 int MediaItemPlayer::Step() {

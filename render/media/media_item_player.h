@@ -16,6 +16,7 @@
 #include "render/raster/color_ref.h"
 
 class CGifImage;
+class ContentBudget;
 class CPakReader;
 class CPictures;
 class CSwf;
@@ -23,8 +24,12 @@ class VideoPlayback;
 
 class MediaItemPlayer {
  public:
-  // clock must outlive the player; its kind objects read it too.
-  explicit MediaItemPlayer(const PlayClock& clock = SystemPlayClock());
+  // clock must outlive the player; its kind objects read it too. With a budget (which
+  // must outlive the player too), a video takes what it holds (VideoPlayback::
+  // HeldBytes) from it under the name owner before it decodes anything, and gives it
+  // back when the player goes; a video that does not fit is not loaded.
+  explicit MediaItemPlayer(const PlayClock& clock = SystemPlayClock(),
+                           ContentBudget* budget = nullptr, QString owner = {});
   ~MediaItemPlayer();
   MediaItemPlayer(const MediaItemPlayer&) = delete;
   MediaItemPlayer& operator=(const MediaItemPlayer&) = delete;
@@ -42,6 +47,8 @@ class MediaItemPlayer {
 
  private:
   [[nodiscard]] bool LoadKind(const QString& path);
+  [[nodiscard]] bool LoadVideo(const QString& path);
+  void GiveBack();
   [[nodiscard]] bool HasEffect() const;
   [[nodiscard]] bool StartTransition();
   // Steps the running transition; true once it has completed (and is deleted).
@@ -56,6 +63,9 @@ class MediaItemPlayer {
   int StepPicture();
 
   const PlayClock& clock_;
+  ContentBudget* budget_;
+  QString owner_;
+  std::int64_t takenBytes_ = 0;  // from budget_
   // The kind object: one of these, by the media kind.
   std::unique_ptr<CPakReader> frameFile_;
   std::unique_ptr<VideoPlayback> video_;

@@ -14,13 +14,13 @@
 #include "render/clock/analog_clock.h"
 #include "render/clock/clock_time.h"
 #include "render/clock/digital_clock.h"
+#include "render/common/content_budget.h"
 #include "render/common/preview_colors.h"
 #include "render/flash/back_swf_image.h"
 #include "render/flash/flash_text_call.h"
 #include "render/flash/swf_dialog.h"
 #include "render/frame/pak_file.h"
 #include "render/media/media_item_player.h"
-#include "render/player/content_budget.h"
 #include "render/player/scroll_player.h"
 #include "render/raster/dib24.h"
 #include "render/raster/stretch_image.h"
@@ -400,7 +400,7 @@ bool CAreaPlayer::OpenFileEntry(const FileAreaItem& item) {
 
 bool CAreaPlayer::OpenMedia(const QString& path, int kind, int effect, int speed, int stay,
                             std::uint32_t fill) {
-  auto media = std::make_unique<MediaItemPlayer>(clock_);
+  auto media = std::make_unique<MediaItemPlayer>(clock_, budget_, ReadBoundedText(area_->AreaName));
   if (media->Load(&picture_, path, kind, innerWidth_, innerHeight_, effect, speed, stay, fill) ==
       0) {
     return false;

@@ -45,7 +45,8 @@ class CAreaPlayer {
   // (the owner keeps it alive): itemIndex kEveryItem, kStaticArea, or
   // n >= 0 for item n alone. clock must outlive the player. With a budget (which must
   // outlive the player too), the player takes the bytes of its content pictures from
-  // it while it lives; when they do not fit, the area is refused and draws nothing.
+  // it while it lives; when they do not fit, the area is refused and draws nothing. A
+  // video it plays takes what it holds too, and one that does not fit is skipped.
   CAreaPlayer(const AreaRecord* area, int itemIndex, ScreenPicture* target, int background,
               const PlayClock& clock = SystemPlayClock(), ContentBudget* budget = nullptr);
   ~CAreaPlayer();

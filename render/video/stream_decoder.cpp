@@ -3,19 +3,34 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 extern "C" {
+#include <libavutil/cpu.h>
 #include <libavutil/display.h>
+#include <libavutil/imgutils.h>
 }
 
 #include "render/video/video_limits.h"
 
 namespace {
 
+// The bytes per pixel of the widest format a decoder gives (four 32-bit floats),
+// counted for a stream that declares no format.
+constexpr std::int64_t kWidestPixelBytes = 16;
+
+// The bytes of a picture of format at width x height; 0 for no valid picture.
+std::int64_t PictureBytes(int format, int width, int height) {
+  return std::max(0,
+                  av_image_get_buffer_size(static_cast<AVPixelFormat>(format), width, height, 1));
+}
+
 // Allocates a decoded picture's buffers; a picture larger than kMaxVideoSide either
-// way gets none, and the decoder drops it.
+// way, or than the limit codec's opaque points to, gets none, and the decoder drops it.
 int BoundedBuffer(AVCodecContext* codec, AVFrame* frame, int flags) {
   if (frame->width > kMaxVideoSide || frame->height > kMaxVideoSide) return AVERROR(EINVAL);
+  const std::int64_t limit = *static_cast<const std::int64_t*>(codec->opaque);
+  if (PictureBytes(frame->format, frame->width, frame->height) > limit) return AVERROR(EINVAL);
   return avcodec_default_get_buffer2(codec, frame, flags);
 }
 
@@ -40,6 +55,13 @@ int QuarterTurnsOf(double degrees) {
 
 }  // namespace
 
+int DecoderThreads(std::int64_t pictureBytes, int processors) {
+  const std::int64_t fit = kThreadedDecodingBytes /
+                           (kPicturesPerDecoderThread * std::max<std::int64_t>(pictureBytes, 1));
+  return static_cast<int>(
+      std::max<std::int64_t>(std::min<std::int64_t>({processors, kMaxDecoderThreads, fit}), 1));
+}
+
 std::int64_t StepTimeline::Place(std::optional<std::int64_t> streamMs, std::int64_t durationMs) {
   std::int64_t offset = nextMs_;
   if (streamMs) {
@@ -56,7 +78,7 @@ std::int64_t StepTimeline::Place(std::optional<std::int64_t> streamMs, std::int6
   return offset;
 }
 
-bool StreamDecoder::Open(AVFormatContext* format) {
+bool StreamDecoder::Open(AVFormatContext* format, int processors) {
   format_ = format;
   packet_.reset(av_packet_alloc());
   if (packet_ == nullptr) return false;
@@ -64,7 +86,7 @@ bool StreamDecoder::Open(AVFormatContext* format) {
   const int video = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
   // A cover picture of a music file is no video.
   if (video >= 0 && !(format->streams[video]->disposition & AV_DISPOSITION_ATTACHED_PIC)) {
-    return OpenVideo(video, decoder);
+    return OpenVideo(video, decoder, processors > 0 ? processors : av_cpu_count());
   }
   if (video == AVERROR_DECODER_NOT_FOUND) return false;
   const int audio = av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
@@ -72,15 +94,24 @@ bool StreamDecoder::Open(AVFormatContext* format) {
   return format->nb_streams > 0;
 }
 
-bool StreamDecoder::OpenVideo(int stream, const AVCodec* decoder) {
+bool StreamDecoder::OpenVideo(int stream, const AVCodec* decoder, int processors) {
   stream_ = stream;
   const AVStream* video = format_->streams[stream];
   codec_.reset(avcodec_alloc_context3(decoder));
   frame_.reset(av_frame_alloc());
   if (codec_ == nullptr || frame_ == nullptr) return false;
   if (avcodec_parameters_to_context(codec_.get(), video->codecpar) < 0) return false;
-  codec_->thread_count = 0;  // as many as the machine has
+  pictureBytes_ = PictureBytes(codec_->pix_fmt, codec_->width, codec_->height);
+  if (pictureBytes_ == 0) pictureBytes_ = kMaxVideoPixels * kWidestPixelBytes;
+  threads_ = DecoderThreads(pictureBytes_, processors);
+  // FFmpeg cannot change its threads later: on more than one, a larger picture than
+  // they were chosen for would have taken fewer, and is refused.
+  pictureLimitBytes_ = threads_ > 1
+                           ? kThreadedDecodingBytes / (kPicturesPerDecoderThread * threads_)
+                           : std::numeric_limits<std::int64_t>::max();
+  codec_->thread_count = threads_;
   codec_->max_pixels = kMaxVideoPixels;
+  codec_->opaque = &pictureLimitBytes_;
   codec_->get_buffer2 = &BoundedBuffer;
   if (avcodec_open2(codec_.get(), decoder, nullptr) < 0) return false;
   quarterTurns_ = QuarterTurnsOf(ClockwiseDegrees(*video));
@@ -89,6 +120,10 @@ bool StreamDecoder::OpenVideo(int stream, const AVCodec* decoder) {
     fallbackDurationMs_ = av_rescale(1000, rate.den, rate.num);
   }
   return true;
+}
+
+std::int64_t StreamDecoder::HeldBytes() const {
+  return std::int64_t{threads_} * kPicturesPerDecoderThread * pictureBytes_;
 }
 
 int StreamDecoder::PixelFormat() const { return HasVideo() ? codec_->pix_fmt : AV_PIX_FMT_NONE; }

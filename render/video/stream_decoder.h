@@ -1,9 +1,10 @@
 #pragma once
 // What the streaming thread plays of an open file, one timed step at a time: the
-// pictures of its best video stream, decoded with automatic threads, or, for a file
-// without video (music), the packets of its best stream, which only pace the item.
-// Pictures larger than kMaxVideoSide either way are never decoded: the decoder
-// refuses them as it refuses damaged data.
+// pictures of its best video stream, decoded on a bounded number of threads
+// (DecoderThreads), or, for a file without video (music), the packets of its best
+// stream, which only pace the item. Pictures larger than kMaxVideoSide either way are
+// never decoded, nor, on more than one thread, pictures larger than those threads
+// were chosen for: the decoder refuses them as it refuses damaged data.
 
 #include <cstdint>
 #include <optional>
@@ -34,12 +35,18 @@ class StepTimeline {
   std::int64_t nextMs_ = 0;      // where the previous step ended
 };
 
+// The decoding threads for pictures of pictureBytes each on a machine of processors:
+// one a processor up to kMaxDecoderThreads, no more than hold their pictures within
+// kThreadedDecodingBytes, and at least one.
+int DecoderThreads(std::int64_t pictureBytes, int processors);
+
 class StreamDecoder {
  public:
   // Chooses the stream of format (which must outlive this object) and opens its
-  // decoder. false when the file has a video stream that cannot be decoded, or no
-  // stream at all.
-  [[nodiscard]] bool Open(AVFormatContext* format);
+  // decoder on the threads DecoderThreads gives for the pictures the stream declares
+  // and processors (0: the machine's). false when the file has a video stream that
+  // cannot be decoded, or no stream at all.
+  [[nodiscard]] bool Open(AVFormatContext* format, int processors = 0);
 
   bool HasVideo() const { return codec_ != nullptr; }
   // The decoder's picture format (an AVPixelFormat) and size as the stream gives them.
@@ -50,6 +57,11 @@ class StreamDecoder {
   // display matrix or, without one, its "rotate" tag says (to the nearest quarter turn;
   // a mirroring is not read).
   int QuarterTurns() const { return quarterTurns_; }
+  // The decoding threads (0 without video), and the bytes of the pictures they hold at
+  // most, at the size and format the stream declares (the largest the decoder takes
+  // where it declares none).
+  int Threads() const { return threads_; }
+  std::int64_t HeldBytes() const;
 
   // Reads on to the next picture, or without video the next packet. false at the end
   // of what can be read and decoded: the end of the file, a read error or data the
@@ -59,7 +71,7 @@ class StreamDecoder {
   const AVFrame& Frame() const { return *frame_; }
 
  private:
-  bool OpenVideo(int stream, const AVCodec* decoder);
+  bool OpenVideo(int stream, const AVCodec* decoder, int processors);
   bool NextFrame();
   void SendNextPacket();
   bool ReadPacket();
@@ -73,5 +85,9 @@ class StreamDecoder {
   bool draining_ = false;  // the decoder has been told that no packet follows
   std::int64_t fallbackDurationMs_ = 0;
   int quarterTurns_ = 0;
+  int threads_ = 0;
+  std::int64_t pictureBytes_ = 0;  // of a picture as the stream declares it
+  // The largest picture the decoder takes, read by its buffer allocation.
+  std::int64_t pictureLimitBytes_ = 0;
   StepTimeline timeline_;
 };

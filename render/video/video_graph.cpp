@@ -30,6 +30,18 @@ bool ConnectRenderer(CGrabRenderer& renderer, int format, int width, int height)
   return true;
 }
 
+// What a playback of decoder's pictures in an area of areaPixels holds: the decoder's
+// pictures and the renderer's two of 32 bits (the converted one and the turned one),
+// each at the video's size or, smaller, the area's.
+std::int64_t HeldBy(const StreamDecoder& decoder, std::int64_t areaPixels) {
+  if (!decoder.HasVideo()) return 0;
+  constexpr int kRendererPictures = 2;
+  constexpr int kBytesPerPixel = 4;
+  const std::int64_t videoPixels = std::int64_t{decoder.Width()} * decoder.Height();
+  return decoder.HeldBytes() +
+         kRendererPictures * kBytesPerPixel * std::min(videoPixels, areaPixels);
+}
+
 void QuietFfmpeg() {
   static std::once_flag once;
   // Damaged files make FFmpeg report each fault; failures reach the caller as codes.
@@ -49,17 +61,18 @@ int VideoGraph::Prepare() {
   return 1;
 }
 
-int VideoGraph::Build(const QString& path, int /*width*/, int /*height*/) {
+int VideoGraph::Build(const QString& path, int width, int height) {
   if (renderer_ == nullptr || input_ != nullptr) return lastError_ = kErrorRenderer;
-  lastError_ = Open(path);
+  lastError_ = Open(path, std::int64_t{std::max(width, 0)} * std::max(height, 0));
   if (lastError_ != 0) {
     decoder_.reset();
     input_.reset();
+    heldBytes_ = 0;
   }
   return lastError_;
 }
 
-int VideoGraph::Open(const QString& path) {
+int VideoGraph::Open(const QString& path, std::int64_t areaPixels) {
   renderer_->SetYv12Mode(false);
   input_ = std::make_unique<MediaInput>();
   decoder_ = std::make_unique<StreamDecoder>();
@@ -69,6 +82,7 @@ int VideoGraph::Open(const QString& path) {
                                                decoder_->Width(), decoder_->Height())) {
     return kErrorFile;
   }
+  heldBytes_ = HeldBy(*decoder_, areaPixels);
   try {
     thread_ = std::thread(&VideoGraph::Stream, this);
   } catch (const std::system_error&) {

@@ -46,9 +46,9 @@ class VideoGraph final : public VideoPlayback {
 
   // Creates the renderer. 1 on success; 0 after Release (a graph plays one file).
   [[nodiscard]] int Prepare() override;
-  // Opens the file at path (the area's width and height are not needed: the picture
-  // is scaled as it is drawn) and starts the streaming thread. 0, kErrorRenderer
-  // (before Prepare, or built already) or kErrorFile; a failure leaves nothing open.
+  // Opens the file at path for an area of width x height (the picture is scaled as it
+  // is drawn) and starts the streaming thread. 0, kErrorRenderer (before Prepare, or
+  // built already) or kErrorFile; a failure leaves nothing open.
   [[nodiscard]] int Build(const QString& path, int width, int height) override;
   // Records position (100-nanosecond units; informational) and lets the thread hand
   // over the first picture, then wait for Run. Meant before Run: the graph plays from
@@ -64,6 +64,10 @@ class VideoGraph final : public VideoPlayback {
   // Draws the current picture onto (0, 0, width, height) of dc; nothing before the
   // first picture.
   void DrawFrame(QImage& dc, int width, int height) override;
+  // The bytes the playback holds at most while it plays, known once built (0 before):
+  // the decoder's pictures (StreamDecoder::HeldBytes) and the renderer's two pictures
+  // of 32 bits, at the video's size or, smaller, the area's.
+  [[nodiscard]] std::int64_t HeldBytes() const override { return heldBytes_; }
   // Stops the thread (which may be blocked in a read), joins it with no lock held, and
   // releases the file, the decoder and the renderer.
   void Release();
@@ -78,7 +82,7 @@ class VideoGraph final : public VideoPlayback {
     std::int64_t dueMs;  // since Run
   };
 
-  int Open(const QString& path);
+  int Open(const QString& path, std::int64_t areaPixels);
   void Stream();
   bool WaitForCue();
   bool WaitUntilDue(std::int64_t offsetMs);
@@ -88,6 +92,7 @@ class VideoGraph final : public VideoPlayback {
   const PlayClock& clock_;
   std::unique_ptr<CGrabRenderer> renderer_;
   int lastError_ = 0;
+  std::int64_t heldBytes_ = 0;
   std::int64_t cuePosition_ = 0;
   int runCount_ = 0;
 

@@ -3,7 +3,7 @@
 #include "render/video/video_graph.h"
 #include "render/video/video_playback.h"
 
-extern "C" __attribute__((visibility("default"))) VideoPlayback* QuendraCreateVideoPlaybackV1(
+extern "C" __attribute__((visibility("default"))) VideoPlayback* QuendraCreateVideoPlaybackV2(
     const PlayClock* clock) {
   return clock != nullptr ? new VideoGraph(*clock) : nullptr;
 }

@@ -20,6 +20,7 @@ class VideoPlayback {
   virtual void Run() = 0;
   [[nodiscard]] virtual int HasEnded() = 0;
   virtual void DrawFrame(QImage& dc, int width, int height) = 0;
+  [[nodiscard]] virtual std::int64_t HeldBytes() const = 0;
 };
 
 // The one function the video library exports, under kCreateVideoPlaybackSymbol: a new
@@ -27,4 +28,4 @@ class VideoPlayback {
 // clock. The interface's version is part of the name, so a library of another version
 // is refused rather than misread.
 using CreateVideoPlaybackFunction = VideoPlayback* (*)(const PlayClock* clock);
-inline constexpr char kCreateVideoPlaybackSymbol[] = "QuendraCreateVideoPlaybackV1";
+inline constexpr char kCreateVideoPlaybackSymbol[] = "QuendraCreateVideoPlaybackV2";

@@ -19,7 +19,7 @@
 #include "model/project/screen_limits.h"
 #include "model/settings/lang_text.h"
 #include "render/canvas/edit_canvas.h"
-#include "render/player/content_budget.h"
+#include "render/common/content_budget.h"
 #include "tests/render/player/player_fixture.h"
 #include "tests/support/screenshot.h"
 

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "render/common/content_budget.h"
 #include "render/frame/pak_writer.h"
 #include "render/media/media_item_player.h"
 #include "tests/render/stepped_clock.h"
@@ -128,9 +129,29 @@ TEST_F(MediaItemPlayerTest, VideoComesInThenPlaysToItsEnd) {
   ffmpeg.start("ffmpeg", {"-hide_banner", "-loglevel", "error", "-f", "lavfi", "-i",
                           "color=c=red:s=32x16:r=10:d=1", "-c:v", "mpeg4", clip});
   ASSERT_TRUE(ffmpeg.waitForFinished(30000) && ffmpeg.exitCode() == 0);
-  MediaItemPlayer player(clock_);
-  ASSERT_EQ(player.Load(&target_, clip, kMediaVideo, kWidth, kHeight, kWipeFromLeft, kSpeed, 1, 0),
-            1);
+  const auto load = [&](MediaItemPlayer& player) {
+    return player.Load(&target_, clip, kMediaVideo, kWidth, kHeight, kWipeFromLeft, kSpeed, 1, 0);
+  };
+  // What the video holds is taken from the budget before it decodes, and given back
+  // when its player goes; one byte short, it is not played and the area is named.
+  const QString area = QStringLiteral("Video");
+  ContentBudget budget;
+  std::int64_t held = 0;
+  {
+    MediaItemPlayer measured(clock_, &budget, area);
+    ASSERT_EQ(load(measured), 1);
+    held = kPreviewContentBudget - budget.Left();
+  }
+  EXPECT_GT(held, 0);
+  EXPECT_EQ(budget.Left(), kPreviewContentBudget);
+  ContentBudget short_(held - 1);
+  MediaItemPlayer refused(clock_, &short_, area);
+  EXPECT_EQ(load(refused), 0);
+  EXPECT_EQ(short_.TakeRefused(), QStringList(area));
+  ContentBudget exact(held);
+  MediaItemPlayer player(clock_, &exact, area);
+  ASSERT_EQ(load(player), 1);
+  EXPECT_EQ(exact.Left(), 0);
   // The decoder cues the first picture in the background; a loaded machine takes a while.
   std::this_thread::sleep_for(std::chrono::milliseconds(1000));
   std::vector<Tick> ticks;

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTransform>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -321,21 +322,58 @@ TEST_F(VideoGraphTest, PicturesPastTheSideBoundAreNeverDecoded) {
 
   // PNG packets carry their own sizes: a picture past the bound after a small one in
   // a stream of small ones is refused by the decoder as damaged data is (skipped, or
-  // the end of the stream, as the decoder's threads report it).
-  for (const auto& [name, width] :
-       {std::pair{"p1.png", 16}, {"p2.png", kMaxVideoSide + 1}, {"p3.png", 16}}) {
-    ASSERT_TRUE(picture(width, 16).save(dir_.filePath(name)));
+  // the end of the stream, as the decoder's threads report it). So is, on the four
+  // threads chosen for the small ones, a picture too large for four (8192 x 1024 RGB:
+  // 24 MiB), which one thread decodes.
+  const struct {
+    const char* name;
+    int width, height;
+  } pictures[] = {{"p1.png", 16, 16},
+                  {"p2.png", kMaxVideoSide, 1024},
+                  {"p3.png", kMaxVideoSide + 1, 16},
+                  {"p4.png", 16, 16}};
+  for (const auto& [name, width, height] : pictures) {
+    ASSERT_TRUE(picture(width, height).save(dir_.filePath(name)));
   }
   const QString mixed = Clip("mixed.nut", {"-f", "image2", "-framerate", "10", "-i",
                                            dir_.filePath("p%d.png"), "-c:v", "copy"});
-  const std::atomic<bool> stop{false};
-  MediaInput input;
-  StreamDecoder decoder;
-  ASSERT_TRUE(input.Open(mixed, &stop) && decoder.Open(input.Format()));
-  std::vector<int> widths;
-  for (TimedStep step; decoder.Next(&step);) widths.push_back(decoder.Frame().width);
-  ASSERT_FALSE(widths.empty());
-  for (const int width : widths) EXPECT_EQ(width, 16);
+  for (const int processors : {kMaxDecoderThreads, 1}) {
+    const std::atomic<bool> stop{false};
+    MediaInput input;
+    StreamDecoder decoder;
+    ASSERT_TRUE(input.Open(mixed, &stop) && decoder.Open(input.Format(), processors));
+    EXPECT_EQ(decoder.Threads(), processors);
+    std::vector<int> widths;
+    for (TimedStep step; decoder.Next(&step);) widths.push_back(decoder.Frame().width);
+    ASSERT_FALSE(widths.empty());
+    EXPECT_EQ(std::count(widths.begin(), widths.end(), kMaxVideoSide), processors == 1 ? 1 : 0);
+    for (const int width : widths) EXPECT_NE(width, kMaxVideoSide + 1);
+  }
+}
+
+TEST(VideoDecoderThreads, BoundedByProcessorsAndPictureSize) {
+  constexpr std::int64_t kFullHd = 1920 * 1080 * 3 / 2;                            // 4:2:0
+  constexpr std::int64_t kHuge = std::int64_t{kMaxVideoSide} * kMaxVideoSide * 3;  // 4:4:4
+  // The largest picture that n threads hold within the bound.
+  const auto largestFor = [](int n) {
+    return kThreadedDecodingBytes / (std::int64_t{kPicturesPerDecoderThread} * n);
+  };
+  const struct {
+    std::int64_t pictureBytes;
+    int processors, threads;
+  } rows[] = {{kFullHd, 1, 1},
+              {kFullHd, 3, 3},
+              {kFullHd, 64, kMaxDecoderThreads},
+              {kHuge, 64, 1},
+              {largestFor(4), 64, 4},
+              {largestFor(4) + 1, 64, 3},
+              {largestFor(2), 64, 2},
+              {largestFor(2) + 1, 64, 1},
+              {0, 0, 1}};
+  for (const auto& row : rows) {
+    EXPECT_EQ(DecoderThreads(row.pictureBytes, row.processors), row.threads)
+        << row.pictureBytes << " bytes, " << row.processors << " processors";
+  }
 }
 
 TEST_F(VideoGraphTest, DamagedClipsPlayWhatTheyCanAndEnd) {

@@ -1,8 +1,10 @@
 #pragma once
 // The memory the preview gives the content pictures that the players of one program
-// (or of the program being edited) hold at once: the sum over its areas. An area whose
-// pictures do not fit in what is left is refused, so it draws nothing, and its name is
-// kept for the owner to tell the user; the program never grows past the budget.
+// (or of the program being edited) hold at once: the sum over its areas, each with
+// what the video it plays holds. An area whose pictures do not fit in what is left is
+// refused, so it draws nothing, and a video that does not fit is not played; the
+// area's name is kept for the owner to tell the user. The program never grows past
+// the budget.
 
 #include <QString>
 #include <QStringList>

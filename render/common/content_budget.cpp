@@ -1,4 +1,4 @@
-#include "render/player/content_budget.h"
+#include "render/common/content_budget.h"
 
 #include <utility>
 
