@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <utility>
 #include <variant>
 
 #include "model/common/bounded_text.h"
@@ -9,6 +11,7 @@
 #include "model/settings/fixed_texts.h"
 #include "model/settings/lang_sections.h"
 #include "platform/blocking_call.h"
+#include "platform/machine_resources.h"
 #include "render/flash/flash_background.h"
 #include "render/flash/flash_text_call.h"
 #include "render/frame/pak_freshness.h"
@@ -39,7 +42,17 @@ QString ShortWords(const QString& words) {
 
 }  // namespace
 
-CFlashConverter::CFlashConverter() = default;
+int FlashRecorderPool(int processors, std::optional<std::int64_t> availableBytes) {
+  if (!availableBytes) return 1;
+  const std::int64_t byMemory = *availableBytes / 2 / kFlashHelperBytes;
+  return static_cast<int>(std::max<std::int64_t>(std::min<std::int64_t>(processors, byMemory), 1));
+}
+
+int MachineFlashRecorderPool() {
+  return FlashRecorderPool(UsableProcessors(), AvailableMemoryBytes());
+}
+
+CFlashConverter::CFlashConverter(int pool) : pool_(std::max(pool, 1)) {}
 
 // The recorders go before the busy window, which gives the main window back.
 CFlashConverter::~CFlashConverter() {
@@ -90,15 +103,28 @@ bool CFlashConverter::TakeName(const char16_t* guid) {
 }
 
 void CFlashConverter::StartRecorders() {
-  const auto flashItems = std::move(flashItems_);
-  const auto backgrounds = std::move(backgrounds_);
+  if (flashItems_.empty() && backgrounds_.empty()) return;
+  waitingTexts_.insert(waitingTexts_.end(), flashItems_.begin(), flashItems_.end());
+  waitingBackgrounds_.insert(waitingBackgrounds_.end(), backgrounds_.begin(), backgrounds_.end());
   flashItems_.clear();
   backgrounds_.clear();
-  if (flashItems.empty() && backgrounds.empty()) return;
   // A player takes seconds to start; the window thread dispatches meanwhile.
   if (!busy_) busy_.emplace(ReadLangTextOrFixed(lang_section::PUBLIC, kConvertingText));
-  for (const auto& entry : flashItems) StartText(entry);
-  for (const auto& entry : backgrounds) StartBackground(entry);
+  CollectFinished();
+}
+
+void CFlashConverter::StartWaiting() {
+  while (running_ < pool_ && Waiting() > 0) {
+    if (!waitingTexts_.empty()) {
+      const Collected<FlashWordItem> entry = waitingTexts_.front();
+      waitingTexts_.pop_front();
+      StartText(entry);
+    } else {
+      const Collected<BackgroundItem> entry = waitingBackgrounds_.front();
+      waitingBackgrounds_.pop_front();
+      StartBackground(entry);
+    }
+  }
 }
 
 void CFlashConverter::StartText(const Collected<FlashWordItem>& entry) {
@@ -159,6 +185,7 @@ void CFlashConverter::CollectFinished() {
   running_ -= DeleteFinished(backgroundRecorders_, [](BackgroundItem& background) -> std::int32_t& {
     return background.RenderFlag;
   });
+  StartWaiting();
   collecting_ = false;
 }
 
@@ -180,7 +207,8 @@ std::optional<CFlashConverter::Failure> CFlashConverter::FirstFailure() const {
 int CFlashConverter::WaitUntilDone() {
   static_cast<void>(WaitDispatchingUntil([&] {
     CollectFinished();
-    return running_ == 0;
+    // Asked again while a recorder starts or goes: not done, whatever the counts say.
+    return !collecting_ && running_ == 0 && Waiting() == 0;
   }));
   busy_.reset();
   return 1;

@@ -1,6 +1,7 @@
 // Flash content recorded before a send, on the fake Flash host and the offscreen
 // platform: what is collected, the wait with the busy window over a disabled main
-// window, recorders that finish in any order, end at their limit or never start.
+// window, recorders that take turns in a pool and finish in any order, end at their
+// limit or never start.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -157,11 +159,12 @@ TEST_F(FlashConverterTest, CollectsWhatMustBeRecordedAndCountsOnlyStartedRecorde
                   QByteArray(static_cast<int>(PakFrameBytes(header)), 0));
   }
   {
-    CFlashConverter converter;
+    CFlashConverter converter(4);
     converter.CollectScreen(Job());
     converter.CollectScreen(Job());  // the same content again is not recorded twice
     converter.StartRecorders();
     EXPECT_EQ(converter.Running(), 4);  // words 1, 3, 4 and background 6
+    EXPECT_EQ(converter.Waiting(), 0);
     EXPECT_EQ(hosts->LiveHosts(), 4);
   }
   // Destroyed unfinished: the recorders are gone and their partial files discarded.
@@ -191,10 +194,11 @@ TEST_F(FlashConverterTest, CollectsWhatMustBeRecordedAndCountsOnlyStartedRecorde
   }
 }
 
-TEST_F(FlashConverterTest, WaitsForThreeRecordersInAnyOrder) {
-  // Hosts 1 and 2 record the words, host 3 the background; each order releases one
-  // recorder at a time and the next only once the one before has finished.
-  for (const std::vector<int>& order : {std::vector{1, 2, 3}, {3, 2, 1}, {2, 3, 1}}) {
+TEST_F(FlashConverterTest, ThreeRecordersInAPoolOfTwoEndInAnyOrder) {
+  // Hosts 1 and 2 record the words; host 3, the background, starts once one of them
+  // has finished. Each order releases one recorder at a time and the next only once
+  // the one before has finished; never more than two helpers live.
+  for (const std::vector<int>& order : {std::vector{1, 2, 3}, {2, 3, 1}, {1, 3, 2}}) {
     SCOPED_TRACE(testing::PrintToString(order));
     areas_.clear();
     AreaRecord& words = AddArea(48, 20, 1, 2);
@@ -212,17 +216,21 @@ TEST_F(FlashConverterTest, WaitsForThreeRecordersInAnyOrder) {
     const auto flag = [&](int host) {
       return host == 3 ? background.RenderFlag : items[host - 1]->IsChanged;
     };
-    CFlashConverter converter;
+    CFlashConverter converter(2);
     converter.PrepareScreen(Job());
-    ASSERT_EQ(converter.Running(), 3);
+    ASSERT_EQ(converter.Running(), 2);
+    ASSERT_EQ(converter.Waiting(), 1);
     int checks = 0;
     WaitWhile(converter, [&] {
       QWidget* busy = Busy();
       ASSERT_NE(busy, nullptr);
       EXPECT_EQ(busy->windowTitle(), u"正在转换数据..."_s);
       EXPECT_FALSE(main_.isEnabled());
+      EXPECT_LE(hosts.LiveHosts(), 2);
       if (++checks == 1) SaveScreenshot(*busy, u"flash_converter_busy"_s);
-      if (converter.Running() != 3 - static_cast<int>(released.size())) return;
+      const int left = 3 - static_cast<int>(released.size());
+      if (converter.Running() + converter.Waiting() != left) return;
+      EXPECT_EQ(converter.Running(), std::min(left, 2));
       // Exactly the released recorders have finished.
       for (int host = 1; host <= 3; ++host) {
         const bool done = std::find(released.begin(), released.end(), host) != released.end();
@@ -237,6 +245,27 @@ TEST_F(FlashConverterTest, WaitsForThreeRecordersInAnyOrder) {
     EXPECT_TRUE(Recorded(Guid(1), 44, 16));
     EXPECT_TRUE(Recorded(Guid(2), 44, 16));
     EXPECT_TRUE(Recorded(Guid(3), 30, 12));
+  }
+}
+
+TEST(FlashRecorderPool, TheFewerOfProcessorsAndHelpersInHalfTheAvailableMemory) {
+  constexpr std::int64_t kGiB = std::int64_t{1} << 30;
+  const struct {
+    int processors;
+    std::optional<std::int64_t> available;
+    int pool;
+  } rows[] = {{8, 16 * kGiB, 8},
+              {8, 4 * kGiB, 8},  // 4 GiB: half of it holds 8 helpers
+              {8, 4 * kGiB - 1, 7},
+              {8, 1 * kGiB, 2},
+              {8, 2 * kFlashHelperBytes - 1, 1},
+              {8, 0, 1},
+              {1, 16 * kGiB, 1},
+              {0, 16 * kGiB, 1},
+              {8, std::nullopt, 1}};
+  for (const auto& row : rows) {
+    EXPECT_EQ(FlashRecorderPool(row.processors, row.available), row.pool)
+        << row.processors << " processors, " << row.available.value_or(-1) << " bytes";
   }
 }
 
