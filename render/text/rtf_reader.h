@@ -4,10 +4,10 @@
 // line spacing and indents, text in the code page of each font, Unicode characters with their
 // fallbacks skipped, tabs, line breaks and the symbol words, list numbers and bullets as the
 // paragraph's first characters (the bullets of the Symbol and Wingdings fonts as their Unicode
-// ones, in the document's text face), tables (nested ones too) as the paragraphs of their cells with each row's cell edges, and
-// pictures: PNG and JPEG with their data, others as a gap of their size. Other destinations,
-// objects and other binary data are skipped; a field reads as its result. Properties nothing
-// renders are dropped.
+// ones, in the document's text face), tables (nested ones too) as the paragraphs of their cells
+// with each row's cell edges, and pictures: PNG and JPEG with their data, others as a gap of their
+// size. Other destinations, objects and other binary data are skipped; a field reads as its result.
+// Properties nothing renders are dropped.
 //
 // The paragraph mark that ends the document is dropped, as the control did, so a
 // load and save never adds a paragraph. Input that does not start with "{\rtf" is
