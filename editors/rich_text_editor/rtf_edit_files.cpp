@@ -52,8 +52,8 @@ void CRtfEditDialog::OnOpenFile() {
   }
 }
 
-// The whole content replaced, in the format of its first character. A file larger
-// than any text file opened (kMaxTextFileBytes) changes nothing.
+// The whole content replaced, in the format of its first character. A plain-text file
+// larger than kMaxTextFileBytes changes nothing.
 void CRtfEditDialog::OpenPlainText(const QString& path) {
   QByteArray bytes;
   if (ReadRegularFile(path, &bytes, kMaxTextFileBytes) != 0) return;
