@@ -9,6 +9,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -91,11 +93,27 @@ QByteArray Configuration(const QString& fonts, const QString& cache) {
   return text + "</fontconfig>\n";
 }
 
+// A temporary folder removed by the process that made it only: a forked child that
+// ends through exit() (a death test) leaves its parent's fonts in place.
+class OwnFolder {
+ public:
+  OwnFolder() { folder_.setAutoRemove(false); }
+  ~OwnFolder() {
+    if (::getpid() == owner_) QDir(folder_.path()).removeRecursively();
+  }
+  bool isValid() const { return folder_.isValid(); }
+  QString filePath(const QString& name) const { return folder_.filePath(name); }
+
+ private:
+  QTemporaryDir folder_;
+  pid_t owner_ = ::getpid();
+};
+
 }  // namespace
 
 bool UseTestFontSet() {
   // The folder lives as long as the process; fontconfig reads it when Qt starts.
-  static QTemporaryDir folder;
+  static OwnFolder folder;
   const QString fonts = folder.filePath(QStringLiteral("fonts"));
   if (!folder.isValid() || !QDir().mkpath(fonts)) {
     std::fprintf(stderr, "cannot make the test font folder\n");
