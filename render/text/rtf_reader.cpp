@@ -198,6 +198,13 @@ int HexDigit(char c) {
   return -1;
 }
 
+// The UTF-16 unit of \uN: N is a signed 16-bit number, so the units past U+7FFF come
+// negative. None for a number outside both ranges.
+std::optional<char16_t> UnicodeUnit(int parameter) {
+  if (parameter < INT16_MIN || parameter > UINT16_MAX) return std::nullopt;
+  return static_cast<char16_t>(parameter < 0 ? parameter + 0x10000 : parameter);
+}
+
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 // The bullets lists take from the Symbol and Wingdings fonts. Those fonts keep their
@@ -606,9 +613,8 @@ void RtfReader::Apply(std::string_view name, bool hasParameter, int parameter) {
     } else if (word == Word::kCharSet) {
       fonts_[fontBeingDefined_].charSet = std::clamp(parameter, 0, 255);
     } else if (word == Word::kUnicode) {
-      if (fontName_.Pending() < kMaxFontNameBytes) {
-        fontName_.AddUnit(static_cast<char16_t>(parameter < 0 ? parameter + 65536 : parameter));
-      }
+      const std::optional<char16_t> unit = UnicodeUnit(parameter);
+      if (unit && fontName_.Pending() < kMaxFontNameBytes) fontName_.AddUnit(*unit);
       skip_ = state.uc;
     } else if (word == Word::kSkipGroup) {
       state.dest = Dest::kSkip;
@@ -705,9 +711,7 @@ void RtfReader::Apply(std::string_view name, bool hasParameter, int parameter) {
       picture_ = PictureData{};
       break;
     case Word::kUnicode:
-      if (parameter >= -32768 && parameter <= 65535) {
-        AddUnit(static_cast<char16_t>(parameter < 0 ? parameter + 65536 : parameter));
-      }
+      if (const std::optional<char16_t> unit = UnicodeUnit(parameter)) AddUnit(*unit);
       skip_ = state.uc;
       break;
     case Word::kSymbol: AddUnit(found->second.symbol); break;

@@ -23,6 +23,8 @@
 
 namespace {
 
+constexpr unsigned kNobody = 65534;  // the user and group "nobody", another owner
+
 QByteArray ReadAll(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -77,9 +79,9 @@ TEST(InstanceLock, AFileItCannotUseIsNoHolder) {
   EXPECT_EQ(result("folder.lock"), InstanceLock::Result::Unusable);
   if (::geteuid() == 0) {
     ASSERT_EQ(result("foreign.lock"), InstanceLock::Result::Taken);
-    ASSERT_EQ(
-        ::chown(QFile::encodeName(folder.filePath(QStringLiteral("foreign.lock"))), 65534, 65534),
-        0);
+    ASSERT_EQ(::chown(QFile::encodeName(folder.filePath(QStringLiteral("foreign.lock"))), kNobody,
+                      kNobody),
+              0);
     EXPECT_EQ(result("foreign.lock"), InstanceLock::Result::Unusable);
   } else {
     std::puts("another owner's lock file is made only as root: that case is skipped");

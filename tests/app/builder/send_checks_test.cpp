@@ -98,6 +98,8 @@ using CheckMessages = apptest::AppTest;
 // that could not be recorded: each message names the screen, program and area, and
 // the message box shows every line of it in every language.
 TEST_F(CheckMessages, OverlapAndRecordingFailuresShowEveryLineInTheBox) {
+  constexpr int kErrorStyle = 0x10;    // the box of an error, with its icon
+  constexpr int kAnyHeight = 1 << 20;  // room for any message's lines
   const QFontMetrics metrics(StyleMessageFont());
   const QString words = u"\"Grand opening this Saturday, all welcome...\""_s;
   for (int language = 1; language <= 6; ++language) {
@@ -119,21 +121,21 @@ TEST_F(CheckMessages, OverlapAndRecordingFailuresShowEveryLineInTheBox) {
     const SendCheckResult notRecorded{kSendCheckNotRecorded, &program, &flashWords, {}, words};
     const QString messages[] = {SendCheckMessage(job, overlap), SendCheckMessage(job, notRecorded)};
     for (const QString& message : messages) {
-      CStyleMessageDialog box(message, 0x10);
+      CStyleMessageDialog box(message, kErrorStyle);
       box.show();
       SaveScreenshot(box,
                      (&message == messages ? u"overlap_message_%1"_s : u"not_recorded_message_%1"_s)
                          .arg(language));
       // Measured as a label's text is: wrapped at word breaks in the text's width, the
       // font's leading between lines (the box sets its lines a font height apart).
-      const QRect needed = metrics.boundingRect(QRect(0, 0, box.TextArea().width(), 10000),
+      const QRect needed = metrics.boundingRect(QRect(0, 0, box.TextArea().width(), kAnyHeight),
                                                 Qt::TextWordWrap, message);
       const int leading = std::max(metrics.leading(), 0);
       const int lines = (needed.height() + leading) / (metrics.height() + leading);
       EXPECT_LE(needed.width(), box.TextArea().width()) << message.toStdString();
       EXPECT_LE(lines * metrics.height(), box.TextArea().height()) << message.toStdString();
       // The last line is drawn: a box of as many empty lines leaves its place blank.
-      const CStyleMessageDialog blank(QString(lines - 1, u'\n'), 0x10);
+      const CStyleMessageDialog blank(QString(lines - 1, u'\n'), kErrorStyle);
       const QRect lastLine(box.TextArea().left(),
                            box.TextArea().top() + (lines - 1) * metrics.height(),
                            box.TextArea().width(), metrics.height());

@@ -22,6 +22,8 @@
 
 namespace {
 
+constexpr unsigned kNobody = 65534;  // the user and group "nobody", another owner
+
 using apptest::AppTest;
 
 // Records what the start shows, starts and runs; the main window's class is served
@@ -133,7 +135,7 @@ TEST_F(AppTest, WithoutARuntimeFolderTheProgramMakesAPrivateOneNeverTakingAnothe
   ASSERT_EQ(::mkdir(QFile::encodeName(own).constData(), 0777), 0);
   ASSERT_EQ(::chmod(QFile::encodeName(own).constData(), 0777), 0);
   if (::geteuid() == 0) {
-    ASSERT_EQ(::chown(QFile::encodeName(own).constData(), 65534, 65534), 0);
+    ASSERT_EQ(::chown(QFile::encodeName(own).constData(), kNobody, kNobody), 0);
   }
   start();
   EXPECT_EQ(InstanceLockPath(), cache.path() + QStringLiteral("/quendra-runtime/Quendra6.lock"));
